@@ -1,0 +1,1 @@
+#include "calc/Form1.h"

@@ -1,0 +1,128 @@
+// Form1: the calculator's window as a plain model. It owns the calculator
+// state, the tape, the picked number and the control models, and exposes
+// the handlers by their names. The handlers live in files by subsystem.
+#pragma once
+
+#include "calc/seams.h"
+#include "controls/controls.h"
+#include "parser/clsExprParser.h"
+#include "tape/Tape.h"
+
+#include <array>
+#include <cstdint>
+
+namespace calc {
+
+enum class MouseButton { Left, Right, Middle };
+
+class Form1 {
+  public:
+    explicit Form1(Services services = {});
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // ---- controls
+    std::array<controls::Key, 10> Zifra; // digit keys; Zifra[3] is "Zifra(3)"
+    controls::Key tochka;                // tochka: decimal point "."
+    controls::Key cmdPlus, cmdMinus;
+    controls::Key cmdProizv;  // proizvedenie: product "X"
+    controls::Key cmdDelen;   // delenie: division "/"
+    controls::Key cmdLSkobka; // levaya skobka: "("
+    controls::Key cmdRSkobka; // pravaya skobka: ")"
+    controls::Key Command3;   // "+/ -"
+    controls::Key Command5;   // "1/x"
+    controls::Key CE;         // "Del"
+    controls::Key C;          // "C"
+    controls::Key CO;         // "= C"
+    controls::Key Command2;   // "="
+    controls::Key Command4;   // "?"
+    controls::Key Command6;   // the graphical button beside the tape; Esc presses it
+    controls::Key Command7;   // off-screen default button; Enter presses it
+
+    controls::EditBox Text1; // the number being typed, or the result
+    controls::Label dey;     // the current line
+    controls::ScrollBar deyscroll{2, 1000, 28, 1, 10};
+
+    tape::Tape tape; // history, historyCount and the five-line view
+
+    std::array<controls::MenuItem, 13> m; // m[1] to m[12]: the Exactness items m1 to m12
+
+    // ---- calculator state
+    Text curExpr;   // the expression on the current line
+    Text curNumber; // the number being typed
+    std::int16_t openBrackets = 0;
+    bool inBracket = false;
+    std::int16_t exactness = 10;
+    Text pickedNumber; // the number last picked with the mouse
+
+    // Window geometry the model asks for (twips); m12 sets them.
+    std::int32_t Width = 0; // 0: the design width
+    std::int32_t ScaleHeight = 4485;
+
+    // The parser's message when "=" or "= C" could not evaluate the text;
+    // the window shows it and clears it.
+    Text syntaxError;
+
+    parser::clsExprParser parser;
+    Services services;
+
+    // ---- state and view (Form1.cpp, current_line.cpp)
+    void Init();
+    void showCurrentLine();
+    void chan();
+    void beep();
+
+    // ---- key Clicks: run the operation, then beep as the key rules say
+    void Zifra_clicked(int index);
+    void tochka_clicked();
+    void cmdPlus_clicked();
+    void cmdMinus_clicked();
+    void cmdProizv_clicked();
+    void cmdDelen_clicked();
+    void cmdLSkobka_clicked();
+    void cmdRSkobka_clicked();
+    void Command3_clicked();
+    void Command5_clicked();
+    void CE_clicked();
+    void C_clicked();
+    void CO_clicked();
+    void Command2_clicked();
+    void Command4_clicked();
+    void Command6_clicked();
+    void Command7_clicked();
+    void m_clicked(int n); // Exactness item n, 1 to 12
+
+    // ---- operations (entry.cpp, brackets.cpp, deletion.cpp, evaluation.cpp)
+    void toch(); // decimal point
+    void plus();
+    void minus();
+    void umnog(); // umnozhenie: multiply
+    void del();   // delenie: divide
+    void LSk();   // open bracket
+    void RSk();   // close bracket
+    void otriz(); // otricanie: sign change
+    void Backspace();
+    void COch(); // "= C": evaluate and clear
+
+    // ---- keyboard (keyboard.cpp): true when the character was consumed
+    bool KeyPress(char32_t character);
+
+    // ---- picking (picking.cpp); x in twips from the label's left edge
+    void dey_MouseMove(int x);
+    void dey_MouseDown(MouseButton button);
+    void deyN_MouseMove(int N, int x); // N = 2 to 6
+    void deyN_MouseDown(int N, MouseButton button);
+    void deyN_MouseUp(int N, MouseButton button);
+    void Form_MouseMove(); // a move over the window's own surface
+    void zamena();         // zamena: replacement, the transfer of pickedNumber
+
+    // ---- tape commands (tape_commands.cpp)
+    void mnuSave_clicked();
+    void mnuOpen_clicked();
+    void mnuNew_clicked();
+    void mnuPrint_clicked();
+    void mnuPaste_clicked();
+    bool writeAutosave(); // the tape to the autosave file in the data folder
+};
+
+} // namespace calc

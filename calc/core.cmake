@@ -1,0 +1,1 @@
+target_sources(calc PRIVATE Form1.cpp)

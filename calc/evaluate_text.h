@@ -1,0 +1,31 @@
+// The routines that hand a text to the parser and format its result; "="
+// and the command line both use them.
+#pragma once
+
+#include "controls/text.h"
+#include "parser/clsExprParser.h"
+
+#include <string_view>
+
+namespace calc {
+
+using controls::Text;
+
+struct Evaluation {
+    enum class Status { Ok, SyntaxError, EvaluationError };
+    Status status = Status::Ok;
+    // The value as text, blanks trimmed, up to 15 significant digits (".5",
+    // "-2", "1E+15"); "0" when the evaluation failed; "" on a syntax error.
+    // The parser's ErrorDescription tells why it failed.
+    Text text;
+};
+
+Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text);
+
+// The number the text begins with, rounded to places decimals (halves to
+// even), written as text and tidied.
+Text RoundResult(std::u32string_view text, int places);
+
+Text TidyNumberText(std::u32string_view text);
+
+} // namespace calc

@@ -1,0 +1,62 @@
+// What the calculator needs from the platform, as small interfaces. The
+// window implements them over Qt; tests use recorders.
+#pragma once
+
+#include "controls/text.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace tape {
+class DialogBackend; // behind clsDialog
+}
+
+namespace calc {
+
+using controls::Text;
+
+class Beeper {
+  public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    virtual Text text() = 0; // plain text; "" when there is none
+};
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    virtual void printLines(const std::vector<Text>& lines) = 0;
+};
+
+// The platform's own window move, started by a press on the surface.
+class WindowDrag {
+  public:
+    virtual ~WindowDrag() = default;
+    virtual void startDrag() = 0;
+};
+
+// Always on top, lifted while a dialog or message box is open.
+class Topmost {
+  public:
+    virtual ~Topmost() = default;
+    virtual bool ticked() const = 0; // the tick of "Always on Top"
+    virtual void setTopmost(bool on) = 0;
+};
+
+// Any of these may be null: that service then does nothing.
+struct Services {
+    Beeper* beeper = nullptr;
+    Clipboard* clipboard = nullptr;
+    Printer* printer = nullptr;
+    tape::DialogBackend* dialogs = nullptr;
+    WindowDrag* drag = nullptr;
+    Topmost* topmost = nullptr;
+    std::filesystem::path dataDir; // the program's folder for option.ini, autosave, skins
+};
+
+} // namespace calc

@@ -1,0 +1,45 @@
+#include "controls/controls.h"
+
+#include <algorithm>
+
+namespace controls {
+
+ScrollBar::ScrollBar(int min, int max, int value, int smallChange, int largeChange)
+    : min_(min), max_(std::max(min, max)), value_(std::clamp(value, min_, max_)),
+      smallChange_(smallChange), largeChange_(largeChange) {}
+
+void ScrollBar::setValue(int value) {
+    value = std::clamp(value, min_, max_);
+    if (value == value_) {
+        return;
+    }
+    value_ = value;
+    if (onChange) {
+        onChange();
+    }
+}
+
+void ScrollBar::setMin(int min) {
+    min_ = min;
+    max_ = std::max(max_, min_);
+    setValue(value_);
+}
+
+void ScrollBar::setMax(int max) {
+    max_ = std::max(max, min_);
+    setValue(value_);
+}
+
+void ScrollBar::setSmallChange(int step) {
+    if (step > 0) {
+        smallChange_ = step;
+    }
+}
+
+void ScrollBar::setLargeChange(int step) {
+    if (step > 0) {
+        largeChange_ = step;
+    }
+}
+
+} // namespace controls

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs, only those missing.
+# Usage: scripts/deps.sh GROUP...   (groups: build test bench)
+set -euo pipefail
+
+declare -A group=(
+  [build]="cmake g++ make qt6-base-dev libx11-dev"
+  [test]="libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils"
+  [bench]="libbenchmark-dev libmuparser-dev libfparser-dev bc xvfb x11-utils"
+)
+
+wanted=()
+for g in "$@"; do
+  [[ -n "${group[$g]:-}" ]] || { echo "deps.sh: unknown group '$g'" >&2; exit 2; }
+  for p in ${group[$g]}; do wanted+=("$p"); done
+done
+
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+((${#missing[@]})) || exit 0
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and runs every test: format check, the debug build, the sanitizer
+# build, and a short run of each fuzz target over its seeds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh build test
+jobs=$(nproc)
+
+echo "== format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
+
+echo "== debug build and tests"
+cmake --preset dev -DTABULON_WERROR=ON >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
+
+echo "== sanitizer build and tests"
+cmake --preset asan -DTABULON_WERROR=ON >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== fuzz smoke"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+ctest --test-dir build/fuzz -j "$jobs" --output-on-failure

@@ -1,0 +1,45 @@
+// The tape: the list of finished lines and its five-line view (dey2 to
+// dey6 with their horizontal bars sdey2 to sdey6, and VSl1).
+#pragma once
+
+#include "controls/controls.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tape {
+
+using controls::Text;
+
+inline constexpr int kHistorySize = 1001; // entries 0 to 1000
+
+class Tape {
+  public:
+    Tape();
+    Tape(const Tape&) = delete;
+    Tape& operator=(const Tape&) = delete;
+
+    std::array<Text, kHistorySize> history;
+    std::int16_t historyCount = 5; // entries in use; the next free index
+
+    // dey6 is the top (oldest shown) line, dey2 the bottom (newest shown).
+    controls::Label dey2, dey3, dey4, dey5, dey6;
+    controls::ScrollBar sdey2{2, 1000, 28, 1, 10}, sdey3{2, 1000, 28, 1, 10},
+        sdey4{2, 1000, 28, 1, 10}, sdey5{2, 1000, 28, 1, 10}, sdey6{2, 1000, 28, 1, 10};
+    controls::ScrollBar VSl1{6, 1000, 6, 1, 2};
+
+    // N = 2 to 6.
+    controls::Label& label(int N);
+    controls::ScrollBar& bar(int N);
+
+    // Stores the line at historyCount, counts it and shows the newest five.
+    void append(const Text& line);
+    // Shows the five entries below position p (IzStek: "from the stack").
+    void IzStek(std::int16_t p);
+    // Horizontal window of tape label N, run by the Change of sdeyN.
+    void chan(int N);
+    // Change of VSl1.
+    void VSl1_Change();
+};
+
+} // namespace tape

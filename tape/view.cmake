@@ -1,0 +1,1 @@
+target_sources(tape PRIVATE Tape.cpp numberAt.cpp)
