@@ -5,6 +5,7 @@
 #include "controls/text.h"
 #include "parser/clsExprParser.h"
 
+#include <functional>
 #include <string_view>
 
 namespace calc {
@@ -20,7 +21,12 @@ struct Evaluation {
     Text text;
 };
 
-Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text);
+// Runs between compiling and evaluating; the command line sets the angle
+// unit and variables there.
+using BeforeEval = std::function<void(parser::clsExprParser&)>;
+
+Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
+                        const BeforeEval& beforeEval = {});
 
 // The number the text begins with, rounded to places decimals (halves to
 // even), written as text and tidied.
