@@ -1,1 +1,146 @@
 #include "tape/Tape.h"
+
+#include "tape/intro.h"
+#include "tape/numberAt.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tape {
+
+namespace {
+
+// Texts may outgrow the 16-bit positions of numberAt; a longer one is read
+// at its last reachable position.
+std::int16_t position(std::size_t k) {
+    constexpr auto top = static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
+    return static_cast<std::int16_t>(std::min(k, top));
+}
+
+int length(const Text& text) {
+    return static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+Tape::Tape() {
+    dey6.caption = kCaptionDey6;
+    dey5.caption = kCaptionDey5;
+    dey4.caption = kCaptionDey4;
+    dey3.caption = kCaptionDey3;
+    dey2.caption = kCaptionDey2;
+    for (int N = 2; N <= 6; ++N) {
+        bar(N).onChange = [this, N] { chan(N); };
+    }
+    VSl1.onChange = [this] { VSl1_Change(); };
+}
+
+controls::Label& Tape::label(int N) {
+    switch (N) {
+    case 2:
+        return dey2;
+    case 3:
+        return dey3;
+    case 4:
+        return dey4;
+    case 5:
+        return dey5;
+    default:
+        return dey6;
+    }
+}
+
+controls::ScrollBar& Tape::bar(int N) {
+    switch (N) {
+    case 2:
+        return sdey2;
+    case 3:
+        return sdey3;
+    case 4:
+        return sdey4;
+    case 5:
+        return sdey5;
+    default:
+        return sdey6;
+    }
+}
+
+void Tape::append(const Text& line) {
+    if (historyCount >= kHistorySize) {
+        // Full: the oldest finished line gives way, the intro block stays,
+        // and the view follows the newest line.
+        std::move(history.begin() + kIntroLines + 1, history.end(), history.begin() + kIntroLines);
+        history[kHistorySize - 1] = line;
+        historyCount = kHistorySize;
+        showView(kHistorySize);
+        return;
+    }
+    if (historyCount < 0) {
+        return;
+    }
+    history[static_cast<std::size_t>(historyCount)] = line;
+    ++historyCount;
+    IzStek(historyCount);
+}
+
+void Tape::IzStek(std::int16_t p) {
+    if (p <= 5 || p >= 1000) {
+        return;
+    }
+    showView(p);
+}
+
+void Tape::showView(int p) {
+    for (int N = 2; N <= 6; ++N) {
+        const int index = p - (N - 1);
+        if (index < 0 || index >= kHistorySize) {
+            continue;
+        }
+        const Text& line = history[static_cast<std::size_t>(index)];
+        controls::Label& shown = label(N);
+        shown.caption = line;
+        if (line.size() > 26) {
+            controls::ScrollBar& b = bar(N);
+            const int len = length(line);
+            b.setMax(len);
+            b.setValue(len - 22);
+            // The bar's change may have drawn a window; the tail wins.
+            shown.caption = line.substr(line.size() - 23);
+        }
+    }
+}
+
+void Tape::chan(int N) {
+    const int index = historyCount - (N - 1);
+    if (index < 0 || index >= kHistorySize) {
+        return;
+    }
+    const Text& line = history[static_cast<std::size_t>(index)];
+    if (line.empty()) {
+        return;
+    }
+    controls::ScrollBar& b = bar(N);
+    const int v = b.value();
+    if (v < 2) {
+        return; // the window starts at character v-1
+    }
+    const int len = length(line);
+    const Text last = numberAt(line, position(line.size()));
+    if (v - 1 >= len - length(last)) {
+        return;
+    }
+    // A window start on an operator gives an empty number, a step of 0:
+    // the bar then keeps its former step.
+    const int step = length(numberAt(line, position(static_cast<std::size_t>(v - 1))));
+    b.setSmallChange(step);
+    b.setLargeChange(step);
+    label(N).caption = line.substr(static_cast<std::size_t>(v - 2), 27);
+    b.setMax(len);
+}
+
+void Tape::VSl1_Change() {
+    VSl1.setMax(historyCount);
+    IzStek(static_cast<std::int16_t>(VSl1.value()));
+}
+
+} // namespace tape

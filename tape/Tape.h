@@ -40,6 +40,10 @@ class Tape {
     void chan(int N);
     // Change of VSl1.
     void VSl1_Change();
+
+  private:
+    // IzStek without its range check; position p shows entries p-5 to p-1.
+    void showView(int p);
 };
 
 } // namespace tape
