@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Runs the real tabulon binary on the command line, with no display.
+# Usage: cli_binary_test.sh PATH/TO/tabulon
+set -u
+bin=$1
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+
+fail() {
+    echo "FAIL: $1"
+    failed=$((failed + 1))
+}
+
+# check NAME STATUS EXPECTED_STDOUT STDIN ARGS...: stdout is compared byte
+# for byte (EXPECTED_STDOUT is printf-expanded), stderr must be empty
+# unless the status is 2.
+check() {
+    local name=$1 want_status=$2 want_out=$3 input=$4
+    shift 4
+    printf '%b' "$input" | "$bin" "$@" >"$work/out" 2>"$work/err"
+    local status=$?
+    printf "$want_out" >"$work/want"
+    if [[ $status -ne $want_status ]]; then
+        fail "$name: exit status $status, wanted $want_status"
+    elif ! cmp -s "$work/out" "$work/want"; then
+        fail "$name: stdout '$(cat "$work/out")', wanted '$(cat "$work/want")'"
+    elif [[ $want_status -eq 2 && ! -s "$work/err" ]]; then
+        fail "$name: no usage message on stderr"
+    elif [[ $want_status -ne 2 && -s "$work/err" ]]; then
+        fail "$name: unexpected stderr '$(cat "$work/err")'"
+    else
+        passed=$((passed + 1))
+    fi
+}
+
+check arithmetic 0 '9\n' '' -e "2*(3+4)-5"
+check angle 0 '1\n' '' -e "sin(90)" --angle deg
+check units 0 '3000\n' '' -e 2.5kHz+500Hz
+check degrees-minutes 0 '30.25\n' '' -e "30°15'"
+check division-by-zero 1 'error: Evaluation error <1 / 0> at pos: 2\n' '' -e 1/0
+check standard-input 1 '5\nerror: variable name must start with a letter: 1,5\n' \
+    '2+3\n1,5\n' -e -
+check crlf-and-options 0 '0.667\n2\n' '2/3\r\nx\r\n' -e - --exactness 3 --var x=2
+check data-dir-ignored 0 '0.3333333333\n' '' --data-dir "$work" -e 1/3
+check usage-error 2 '' '' -e 1 --exactness 13
+
+"$bin" --help >"$work/out" 2>"$work/err"
+if [[ $? -eq 0 && -s "$work/out" && ! -s "$work/err" ]]; then
+    passed=$((passed + 1))
+else
+    fail "--help: wanted usage on stdout and status 0"
+fi
+
+# A full disk is a failure, not a silent success.
+if [[ -w /dev/full ]]; then
+    if "$bin" -e 1+1 >/dev/full 2>/dev/null; then
+        fail "write to /dev/full reported success"
+    else
+        passed=$((passed + 1))
+    fi
+fi
+
+# Streaming: each answer comes back while standard input is still open.
+coproc calc { "$bin" -e -; }
+for q in '1+1:2' '6*7:42' '1/0:error: Evaluation error <1 / 0> at pos: 2'; do
+    echo "${q%%:*}" >&"${calc[1]}"
+    if IFS= read -r -t 10 answer <&"${calc[0]}" && [[ $answer == "${q#*:}" ]]; then
+        passed=$((passed + 1))
+    else
+        fail "streaming ${q%%:*}: got '${answer:-nothing}'"
+    fi
+done
+exec {calc[1]}>&-
+wait "$calc_PID"
+status=$?
+if [[ $status -eq 1 ]]; then
+    passed=$((passed + 1))
+else
+    fail "streaming: exit status $status, wanted 1"
+fi
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,262 @@
+// runCommandLine in process: options, results, errors, exit statuses and
+// the streaming of standard input.
+#include "app/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::vector<char*> argvOf(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+Run run(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "tabulon");
+    std::vector<char*> argv = argvOf(args);
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        app::runCommandLine(static_cast<int>(args.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct ResultCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    int status;
+};
+
+class Results : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(Results, PrintOneLinePerExpression) {
+    const ResultCase& c = GetParam();
+    const Run r = run(c.args, c.input);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Results,
+    testing::Values(
+        ResultCase{"Arithmetic", {"-e", "2*(3+4)-5"}, "", "9\n", 0},
+        ResultCase{"RoundedToTenPlaces", {"-e", "1/3"}, "", "0.3333333333\n", 0},
+        ResultCase{"Exactness", {"-e", "1/3", "--exactness", "2"}, "", "0.33\n", 0},
+        ResultCase{"ExactnessHalfToEven", {"--exactness=1", "-e", "1/4"}, "", "0.2\n", 0},
+        ResultCase{"RawHalf", {"--raw", "-e", "1/2"}, "", ".5\n", 0},
+        ResultCase{"RawNegative", {"--raw", "-e", "-2"}, "", "-2\n", 0},
+        ResultCase{"RawExponentForm", {"--raw", "-e", "1E15*1"}, "", "1E+15\n", 0},
+        ResultCase{"AngleAfterExpression", {"-e", "sin(90)", "--angle", "deg"}, "", "1\n", 0},
+        ResultCase{"AngleGrad", {"--angle=GRAD", "-e", "sin(100)"}, "", "1\n", 0},
+        ResultCase{"SiPrefixesAndUnits", {"-e", "2.5kHz+500Hz"}, "", "3000\n", 0},
+        ResultCase{"DegreesAndMinutes", {"-e", "30\u00b015'"}, "", "30.25\n", 0},
+        ResultCase{"Variables", {"--var", "x=3", "--var", "y=4", "-e", "x*(y+x)"}, "", "21\n", 0},
+        ResultCase{"VariableDecimal", {"--var=x=-2.5", "-e", "x*2"}, "", "-5\n", 0},
+        ResultCase{"VariableLastWins", {"--var", "x=1", "--var", "x=+2", "-e", "x"}, "", "2\n", 0},
+        ResultCase{"VariableCaseSensitive", {"--var", "x=1", "-e", "x+X"}, "", "1\n", 0},
+        ResultCase{"UnusedVariable", {"--var", "z=1", "-e", "2+3"}, "", "5\n", 0},
+        ResultCase{
+            "DivisionByZero", {"-e", "1/0"}, "", "error: Evaluation error <1 / 0> at pos: 2\n", 1},
+        ResultCase{"SeveralExpressions", {"-e", "1+1", "-e", "2*3"}, "", "2\n6\n", 0},
+        ResultCase{"ArgumentThenStandardInput", {"-e", "1+1", "-e", "-"}, "3\n", "2\n3\n", 0},
+        ResultCase{"StandardInput",
+                   {"-e", "-"},
+                   "2+3\n1,5\n",
+                   "5\nerror: variable name must start with a letter: 1,5\n",
+                   1},
+        ResultCase{"FailureDoesNotStopTheRest",
+                   {"-e", "-"},
+                   "1/0\n2\n",
+                   "error: Evaluation error <1 / 0> at pos: 2\n2\n",
+                   1},
+        ResultCase{"CrLfLines", {"-e", "-"}, "1+1\r\n2+2\r\n", "2\n4\n", 0},
+        ResultCase{"LastLineWithoutLineFeed", {"-e", "-"}, "1\n7*6", "1\n42\n", 0},
+        ResultCase{"OptionsApplyToEveryLine",
+                   {"-e", "-", "--var", "r=2", "--exactness", "3"},
+                   "pi*r^2\nr/3\n",
+                   "12.566\n0.667\n",
+                   0},
+        ResultCase{"NoInput", {"-e", "-"}, "", "", 0}),
+    [](const testing::TestParamInfo<ResultCase>& info) { return info.param.name; });
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class Usage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, IsRefusedWithStatusTwo) {
+    const Run r = run(GetParam().args, "1\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("tabulon: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("Usage: tabulon"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Usage,
+    testing::Values(UsageCase{"NothingToEvaluate", {}}, UsageCase{"OnlyAnOption", {"--raw"}},
+                    UsageCase{"MissingExpression", {"-e"}},
+                    UsageCase{"ExactnessZero", {"-e", "1", "--exactness", "0"}},
+                    UsageCase{"ExactnessThirteen", {"-e", "1", "--exactness", "13"}},
+                    UsageCase{"ExactnessTrailingText", {"-e", "1", "--exactness", "5x"}},
+                    UsageCase{"ExactnessEmpty", {"-e", "1", "--exactness="}},
+                    UsageCase{"ExactnessMissing", {"-e", "1", "--exactness"}},
+                    UsageCase{"AngleUnknown", {"-e", "1", "--angle", "turns"}},
+                    UsageCase{"VarWithoutValue", {"-e", "1", "--var", "x"}},
+                    UsageCase{"VarWithoutName", {"-e", "1", "--var", "=3"}},
+                    UsageCase{"VarCommaDecimal", {"-e", "1", "--var", "x=1,5"}},
+                    UsageCase{"VarNotANumber", {"-e", "1", "--var", "x=abc"}},
+                    UsageCase{"VarEmptyValue", {"-e", "1", "--var", "x="}},
+                    UsageCase{"VarDoubleSign", {"-e", "1", "--var", "x=+-1"}},
+                    UsageCase{"VarOutOfRange", {"-e", "1", "--var", "x=1e999"}},
+                    UsageCase{"UnknownOption", {"-e", "1", "--frobnicate"}},
+                    UsageCase{"UnquotedExpression", {"-e", "2", "+", "3"}},
+                    UsageCase{"FlagWithValue", {"-e", "1", "--raw=yes"}}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST(Cli, HelpAndVersionGoToStandardOutput) {
+    for (const char* option : {"--help", "-h"}) {
+        const Run r = run({option});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("Usage: tabulon", 0), 0u);
+        EXPECT_NE(r.out.find("--data-dir DIR"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+    const Run v = run({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out.rfind("tabulon ", 0), 0u);
+}
+
+TEST(Cli, WantsCommandLineOnlyForItsOwnOptions) {
+    const struct {
+        std::vector<std::string> args;
+        bool wanted;
+    } cases[] = {
+        {{}, false},
+        {{"--data-dir", "/tmp/t"}, false},
+        {{"--data-dir", "-e"}, false},
+        {{"-platform", "offscreen"}, false},
+        {{"-e", "1"}, true},
+        {{"--data-dir", "/tmp/t", "-e", "1"}, true},
+        {{"--help"}, true},
+        {{"--version"}, true},
+        {{"--var=x=1"}, true},
+        {{"--exactness", "3"}, true},
+    };
+    for (auto c : cases) {
+        c.args.insert(c.args.begin(), "tabulon");
+        std::vector<char*> argv = argvOf(c.args);
+        EXPECT_EQ(app::wantsCommandLine(static_cast<int>(c.args.size()), argv.data()), c.wanted)
+            << testing::PrintToString(c.args);
+    }
+}
+
+// Input that hands out one line per read, and output that shows only what
+// was flushed: a result must be flushed before the next line is read.
+class LineByLineInput : public std::streambuf {
+  public:
+    LineByLineInput(std::vector<std::string> lines, const std::string& flushed)
+        : lines(std::move(lines)), flushed(flushed) {}
+    std::vector<std::string> flushedBeforeRead;
+
+  protected:
+    int_type underflow() override {
+        if (next == lines.size()) {
+            return traits_type::eof();
+        }
+        flushedBeforeRead.push_back(flushed);
+        current = lines[next++];
+        setg(current.data(), current.data(), current.data() + current.size());
+        return traits_type::to_int_type(current[0]);
+    }
+
+  private:
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+    std::string current;
+    const std::string& flushed;
+};
+
+class FlushRecorder : public std::streambuf {
+  public:
+    std::string flushed;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (c != traits_type::eof()) {
+            pending += traits_type::to_char_type(c);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        flushed += pending;
+        pending.clear();
+        return 0;
+    }
+
+  private:
+    std::string pending;
+};
+
+TEST(Cli, StreamsEachResultBeforeReadingOn) {
+    FlushRecorder outBuf;
+    LineByLineInput inBuf({"1+1\n", "2*3\n", "1/0\n"}, outBuf.flushed);
+    std::istream in(&inBuf);
+    std::ostream out(&outBuf);
+    std::ostringstream err;
+    std::vector<std::string> args{"tabulon", "-e", "-"};
+    std::vector<char*> argv = argvOf(args);
+
+    EXPECT_EQ(app::runCommandLine(3, argv.data(), in, out, err), 1);
+    const std::vector<std::string> expected{"", "2\n", "2\n6\n"};
+    EXPECT_EQ(inBuf.flushedBeforeRead, expected);
+    EXPECT_EQ(outBuf.flushed, "2\n6\nerror: Evaluation error <1 / 0> at pos: 2\n");
+}
+
+TEST(Cli, FailedWriteIsReported) {
+    std::vector<std::string> args{"tabulon", "-e", "1+1"};
+    std::vector<char*> argv = argvOf(args);
+    std::istringstream in;
+    std::ostream out(nullptr); // every write fails
+    std::ostringstream err;
+    EXPECT_EQ(app::runCommandLine(3, argv.data(), in, out, err), 1);
+    EXPECT_NE(err.str(), "");
+}
+
+// A comma as the locale's decimal point changes neither what --var reads
+// nor what is printed.
+TEST(Cli, IgnoresTheLocaleDecimalPoint) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const Run r = run({"--var", "x=2.5", "-e", "x/4", "--exactness", "3"});
+    std::locale::global(previous);
+    EXPECT_EQ(r.out, "0.625\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+} // namespace
