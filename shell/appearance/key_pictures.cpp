@@ -1,0 +1,108 @@
+#include "shell/appearance/key_pictures.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QString>
+
+#include <utility>
+
+namespace shell::appearance {
+
+QPixmap builtInKeyUp() {
+    return QPixmap(QStringLiteral(":/appearance/key_up.jpg"));
+}
+QPixmap builtInKeyDown() {
+    return QPixmap(QStringLiteral(":/appearance/key_down.jpg"));
+}
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/appearance/tabulon.png"));
+}
+
+KeyPictures::KeyPictures() : imgUp(builtInKeyUp()), imgDown(builtInKeyDown()) {}
+
+void KeyPictures::setImageWidgets(const std::array<QLabel*, keyPictureCount>& images) {
+    widgets = images;
+    for (QLabel* label : widgets) {
+        if (label != nullptr) {
+            label->setScaledContents(true); // every picture is stretched to the key's size
+        }
+    }
+}
+
+QLabel* KeyPictures::image(int index) const {
+    return widgets.at(static_cast<std::size_t>(index));
+}
+
+void KeyPictures::setPicture(int index, const QPixmap& picture) {
+    if (index < 0 || index >= keyPictureCount) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    pictures[i] = picture;
+    if (widgets[i] != nullptr) {
+        widgets[i]->setPixmap(picture);
+    }
+}
+
+void KeyPictures::showAllUp() {
+    for (int i = 0; i < keyPictureCount; ++i) {
+        setPicture(i, imgUp);
+    }
+}
+
+KeyPressFilter::KeyPressFilter(KeyPictures& keyPictures, QObject* parent)
+    : QObject(parent), pictures(keyPictures) {}
+
+void KeyPressFilter::watch(QWidget* key, int pictureIndex) {
+    if (key == nullptr || pictureIndex < 0 || pictureIndex >= keyPictureCount) {
+        return;
+    }
+    keys[key] = pictureIndex;
+    key->installEventFilter(this);
+    connect(key, &QObject::destroyed, this, [this](QObject* gone) { keys.erase(gone); });
+}
+
+bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto found = keys.find(watched);
+    if (found == keys.end()) {
+        return false;
+    }
+    const auto* key = static_cast<QWidget*>(watched);
+    if (!key->isEnabled()) {
+        return false; // a switched-off key takes no mouse action
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        pictures.release(found->second);
+    } else {
+        pictures.press(found->second);
+    }
+    return false;
+}
+
+int pictureIndexOf(const QString& keyName) {
+    static const std::pair<const char*, int> named[] = {
+        {"tochka", 10},   {"cmdLSkobka", 11}, {"cmdRSkobka", 12}, {"Command3", 13},
+        {"cmdPlus", 14},  {"cmdMinus", 15},   {"cmdDelen", 16},   {"cmdProizv", 17},
+        {"Command4", 18}, {"Command5", 19},   {"CE", 20},         {"C", 21},
+        {"CO", 22},       {"Command2", 23},
+    };
+    for (const auto& [name, index] : named) {
+        if (keyName == QLatin1String(name)) {
+            return index;
+        }
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        if (keyName == QStringLiteral("Zifra(%1)").arg(digit)) {
+            return digit;
+        }
+    }
+    return -1;
+}
+
+} // namespace shell::appearance

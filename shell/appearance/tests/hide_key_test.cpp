@@ -1,0 +1,132 @@
+#include "shell/appearance/hide_key.h"
+#include "shell/appearance/tray.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace shell::appearance;
+
+TEST(InsertEdge, OneTogglePerPress) {
+    struct Case {
+        const char* polls; // d: down at that poll, u: up
+        const char* toggles;
+    };
+    for (const Case c : std::vector<Case>{{"d", "t"},
+                                          {"ddddd", "t...."},
+                                          {"dudu", "t.t."},
+                                          {"uuduu", "..t.."},
+                                          {"dduddd", "t..t.."},
+                                          {"uuu", "..."}}) {
+        InsertEdge edge;
+        std::string got;
+        for (const char* p = c.polls; *p != 0; ++p) {
+            got += edge.pressed(*p == 'd') ? 't' : '.';
+        }
+        EXPECT_EQ(got, c.toggles) << c.polls;
+    }
+}
+
+class FakeKeys : public KeyState {
+  public:
+    bool down = false;
+    bool insertDown() override { return down; }
+};
+
+// A top-level window that hides itself when minimized, as the main
+// window's state change does.
+class Window : public QWidget {
+  public:
+    bool tray = true;
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) {
+            hideIfMinimized(*this, tray);
+        }
+    }
+};
+
+struct Insert : testing::Test {
+    Window window;
+    FakeKeys keys;
+    int restores = 0;
+    HideKey hideKey{window, keys, [this] {
+                        ++restores;
+                        restoreWindow(window);
+                    }};
+
+    void SetUp() override { window.show(); }
+
+    void poll(bool down) {
+        keys.down = down;
+        hideKey.Timer1_timeout();
+    }
+};
+
+TEST_F(Insert, PressHidesHoldingDoesNotFlickerPressAgainRestores) {
+    EXPECT_EQ(hideKey.Timer1.interval(), 100);
+    EXPECT_TRUE(hideKey.Timer1.isActive());
+
+    poll(false);
+    EXPECT_TRUE(window.isVisible());
+    poll(true);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+    for (int i = 0; i < 30; ++i) {
+        poll(true); // held for three seconds
+    }
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(restores, 0);
+    poll(false);
+    poll(true);
+    EXPECT_EQ(restores, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isMinimized());
+    poll(true);
+    poll(false);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(Insert, WithoutATrayTheWindowGoesToTheTaskBarAndComesBack) {
+    window.tray = false;
+    poll(true);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+    poll(false);
+    poll(true);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(window.isMinimized());
+}
+
+TEST(KeyState, FocusFedWhereTheDesktopGivesNoKeymap) {
+    EXPECT_EQ(makeX11KeyState(), nullptr); // offscreen has no X11 display
+    EXPECT_NE(makeKeyState(), nullptr);
+
+    FocusKeyState state;
+    QWidget target;
+    const auto send = [&](QEvent::Type type, int key, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(&target, &event);
+    };
+    EXPECT_FALSE(state.insertDown());
+    send(QEvent::KeyPress, Qt::Key_Insert, false);
+    EXPECT_TRUE(state.insertDown());
+    send(QEvent::KeyRelease, Qt::Key_Insert, true); // auto-repeat: still held
+    send(QEvent::KeyPress, Qt::Key_Insert, true);
+    EXPECT_TRUE(state.insertDown());
+    send(QEvent::KeyRelease, Qt::Key_A, false);
+    EXPECT_TRUE(state.insertDown());
+    send(QEvent::KeyRelease, Qt::Key_Insert, false);
+    EXPECT_FALSE(state.insertDown());
+}
+
+} // namespace

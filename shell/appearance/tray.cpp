@@ -1,0 +1,99 @@
+#include "shell/appearance/tray.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+
+namespace shell::appearance {
+
+TrayAction decodeTrayMessage(int message) {
+    switch (message) {
+    case msgLButtonUp:
+    case msgLButtonDblClk:
+        return TrayAction::Restore;
+    case msgRButtonUp:
+        return TrayAction::Menu;
+    default:
+        return TrayAction::None;
+    }
+}
+
+int trayMessageFor(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        return msgLButtonUp;
+    case QSystemTrayIcon::DoubleClick:
+        return msgLButtonDblClk;
+    case QSystemTrayIcon::Context:
+        return msgRButtonUp;
+    case QSystemTrayIcon::MiddleClick:
+        return msgMButtonUp;
+    case QSystemTrayIcon::Unknown:
+        break;
+    }
+    return 0;
+}
+
+void restoreWindow(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void hideIfMinimized(QWidget& window, bool trayAvailable) {
+    if (trayAvailable && window.isMinimized() && window.isVisible()) {
+        window.hide();
+    }
+}
+
+Tray::Tray(QWidget& topLevel, QMenu* popupMenu, const QIcon& iconPicture, QObject* parent)
+    : QObject(parent), window(topLevel), popup(popupMenu), icon(iconPicture) {
+    restore = [this] { restoreWindow(window); };
+    if (popup == nullptr) {
+        popup = new QMenu(&window);
+        popup->setObjectName(QStringLiteral("mPopupSys"));
+        restoreItem = popup->addAction(QStringLiteral("Restore"));
+        restoreItem->setObjectName(QStringLiteral("mPopRestore"));
+        exitItem = popup->addAction(QStringLiteral("Exit"));
+        exitItem->setObjectName(QStringLiteral("mPopExit"));
+        connect(restoreItem, &QAction::triggered, this, [this] { restore(); });
+    } else {
+        restoreItem = popup->findChild<QAction*>(QStringLiteral("mPopRestore"));
+        exitItem = popup->findChild<QAction*>(QStringLiteral("mPopExit"));
+    }
+    icon.setToolTip(QStringLiteral("Tabulon"));
+    // The menu is popped up by handleMessage, not attached: it comes once.
+    connect(&icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                handleMessage(trayMessageFor(reason));
+            });
+}
+
+void Tray::add() {
+    icon.show();
+}
+
+void Tray::remove() {
+    icon.hide();
+}
+
+void Tray::handleMessage(int message) {
+    switch (decodeTrayMessage(message)) {
+    case TrayAction::Restore:
+        restore();
+        break;
+    case TrayAction::Menu:
+        window.activateWindow();
+        popup->popup(QCursor::pos());
+        break;
+    case TrayAction::None:
+        break;
+    }
+    if (afterMessage) {
+        afterMessage();
+    }
+}
+
+} // namespace shell::appearance

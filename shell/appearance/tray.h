@@ -1,0 +1,72 @@
+// The tray icon with its menu, the decoding of its mouse messages, and
+// hiding the window when it is minimized.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace shell::appearance {
+
+inline constexpr int msgLButtonUp = 514;
+inline constexpr int msgLButtonDblClk = 515;
+inline constexpr int msgRButtonUp = 517;
+inline constexpr int msgMButtonUp = 520;
+
+enum class TrayAction { None, Restore, Menu };
+
+// Left button up and double click restore, right button up shows the
+// menu; every other message (an ordinary mouse move too) does nothing.
+TrayAction decodeTrayMessage(int message);
+// The mouse message that each of Qt's activation reasons stands for.
+int trayMessageFor(QSystemTrayIcon::ActivationReason reason);
+
+// Normal state, shown, raised and active: what "Restore" does.
+void restoreWindow(QWidget& window);
+
+// To be called on every window state change. A minimized window leaves the
+// screen when a tray can bring it back; without a tray it stays minimized
+// on the task bar.
+void hideIfMinimized(QWidget& window, bool trayAvailable);
+
+class Tray : public QObject {
+  public:
+    // popup: the menu mPopupSys with "Restore" and "Exit", or null to build
+    // one here (its actions then are restoreAction() and exitAction()).
+    Tray(QWidget& window, QMenu* popup, const QIcon& icon, QObject* parent = nullptr);
+
+    static bool available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+    void add();    // shows the icon (end of loading)
+    void remove(); // hides it (shutdown)
+    bool shown() const { return icon.isVisible(); }
+
+    // The window's part of a tray message: restore or pop up the menu.
+    void handleMessage(int message);
+
+    QSystemTrayIcon& trayIcon() { return icon; }
+    QMenu* menu() const { return popup; }
+    QAction* restoreAction() const { return restoreItem; }
+    QAction* exitAction() const { return exitItem; }
+
+    // Runs for Restore; restoreWindow by default. The shell adds the
+    // activation sequence here.
+    std::function<void()> restore;
+    // Runs after every message, as the window's mouse move does.
+    std::function<void()> afterMessage;
+
+  private:
+    QWidget& window;
+    QMenu* popup;
+    QAction* restoreItem = nullptr;
+    QAction* exitItem = nullptr;
+    QSystemTrayIcon icon;
+};
+
+} // namespace shell::appearance

@@ -1,0 +1,73 @@
+#include "shell/appearance/window_shape.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell::appearance {
+
+QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight) {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    const double rx = std::min(ellipseWidth, width) / 2.0;
+    const double ry = std::min(ellipseHeight, height) / 2.0;
+    QRegion region;
+    for (int y = 0; y < height; ++y) {
+        // distance of the row's centre into a corner, measured from the
+        // ellipse centre; rows between the corners are full
+        const double centre = y + 0.5;
+        double dy = 0;
+        if (centre < ry) {
+            dy = ry - centre;
+        } else if (centre > height - ry) {
+            dy = centre - (height - ry);
+        }
+        const double half = rx * std::sqrt(std::max(0.0, 1.0 - (dy * dy) / (ry * ry)));
+        const int inset = static_cast<int>(std::lround(rx - half));
+        if (width - 2 * inset > 0) {
+            region += QRect(inset, y, width - 2 * inset, 1);
+        }
+    }
+    return region;
+}
+
+QRegion frameOf(const QRegion& region, int frameWidth, int frameHeight) {
+    QRegion inner = region;
+    inner &= region.translated(frameWidth, 0);
+    inner &= region.translated(-frameWidth, 0);
+    inner &= region.translated(0, frameHeight);
+    inner &= region.translated(0, -frameHeight);
+    return region.subtracted(inner);
+}
+
+QColor frameColour() {
+    return QColor(10, 0, 0);
+}
+
+QRegion applyWindowShape(QWidget& window, QImage& background) {
+    const QRegion region = roundedRegion(window.width(), window.height());
+    window.setMask(region);
+    if (!background.isNull()) {
+        QPainter painter(&background);
+        for (const QRect& rect : frameOf(region, 3, 3)) {
+            painter.fillRect(rect, frameColour());
+        }
+    }
+    return region;
+}
+
+bool startDrag(QWidget& window) {
+    QWindow* handle = window.window()->windowHandle();
+    return handle != nullptr && handle->startSystemMove();
+}
+
+void WindowMover::startDrag() {
+    appearance::startDrag(window);
+}
+
+} // namespace shell::appearance
