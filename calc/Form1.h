@@ -108,6 +108,15 @@ class Form1 {
     bool KeyPress(char32_t character);
 
     // ---- picking (picking.cpp); x in twips from the label's left edge
+    //
+    // What the window reports. A press of any button on dey or deyN is
+    // reported as MouseDown, which starts the window drag; the drag takes the
+    // press's release, so the release of a single left click is never
+    // reported and transfers nothing. The second press of a left double-click
+    // on deyN starts no drag and is not reported as a press: its release is
+    // reported as deyN_MouseUp(N, Left), which transfers the picked number.
+    // The release of a right click on deyN is reported as deyN_MouseUp(N,
+    // Right), which takes the line's expression. dey has no release handler.
     void dey_MouseMove(int x);
     void dey_MouseDown(MouseButton button);
     void deyN_MouseMove(int N, int x); // N = 2 to 6

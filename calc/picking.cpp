@@ -1,0 +1,169 @@
+// Picking with the mouse: the number under the pointer previewed in Text1,
+// its transfer into the current expression (zamena), and a tape line's
+// expression taken with the right button.
+#include "calc/Form1.h"
+#include "parser/number_text.h"
+#include "tape/pointer.h"
+
+namespace calc {
+
+namespace {
+
+constexpr controls::Colour kPreviewColour = 0xFF0000; // blue
+constexpr controls::Colour kTextColour = 0x800000;    // the edit box's own
+
+// The line of tape label N: the entry historyCount - (N - 1), whatever the
+// view shows. nullptr when that index lies outside the list.
+const Text* tapeLine(const tape::Tape& tape, int N) {
+    if (N < 2 || N > 6) {
+        return nullptr;
+    }
+    const int index = tape.historyCount - (N - 1);
+    if (index < 0 || index >= static_cast<int>(tape.history.size())) {
+        return nullptr;
+    }
+    return &tape.history[static_cast<std::size_t>(index)];
+}
+
+bool isOneOf(char32_t c, std::u32string_view set) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+Text negatedText(const Text& number) {
+    return controls::fromUtf8(parser::signedNumberText(-controls::valueOf(number)));
+}
+
+// The test reads line, the number comes from the text the label shows.
+void preview(Form1& form, const Text& line, const Text& shown, int x) {
+    const auto picked = tape::pickAt(line, shown, tape::characterAt(x));
+    if (!picked) {
+        return;
+    }
+    form.pickedNumber = *picked;
+    if (controls::valueOf(form.pickedNumber) != 0) {
+        form.Text1.text = form.pickedNumber + U" ";
+        form.Text1.foreColor = kPreviewColour;
+    }
+}
+
+} // namespace
+
+void Form1::deyN_MouseMove(int N, int x) {
+    if (const Text* line = tapeLine(tape, N)) {
+        preview(*this, *line, tape.label(N).caption, x);
+    }
+}
+
+void Form1::deyN_MouseDown(int N, MouseButton /*button*/) {
+    // The drag belongs to the window, not to the line: it starts even where
+    // the label has no line.
+    if (N >= 2 && N <= 6 && services.drag != nullptr) {
+        services.drag->startDrag();
+    }
+}
+
+void Form1::deyN_MouseUp(int N, MouseButton button) {
+    const Text* line = tapeLine(tape, N);
+    if (line == nullptr) {
+        return;
+    }
+    if (button == MouseButton::Right) {
+        const auto equals = line->find(U'=');
+        if (equals == Text::npos) {
+            return;
+        }
+        curExpr = line->substr(0, equals);
+        showCurrentLine();
+    } else if (button == MouseButton::Left) {
+        zamena();
+    }
+}
+
+void Form1::dey_MouseMove(int x) {
+    preview(*this, curExpr, dey.caption, x);
+}
+
+void Form1::dey_MouseDown(MouseButton /*button*/) {
+    zamena();
+    if (services.drag != nullptr) {
+        services.drag->startDrag();
+    }
+}
+
+void Form1::Form_MouseMove() {
+    Text1.foreColor = kTextColour;
+    Text1.text = curNumber.empty() ? Text(U"0 ") : curNumber + U" ";
+}
+
+void Form1::zamena() {
+    using controls::trim;
+    using controls::valueOf;
+    if (valueOf(pickedNumber) == 0) {
+        return;
+    }
+    curNumber = pickedNumber;
+    Text1.text = curNumber + U" ";
+    Text1.foreColor = kTextColour;
+    const auto n = [this] { return trim(curNumber); };
+    const Text trimmed = trim(curExpr);
+
+    if (curExpr.empty()) {
+        curExpr = n();
+        dey.caption = curExpr;
+    } else if (trimmed == U"(" + n()) {
+        curNumber = curExpr.substr(1);
+    } else if (trimmed == U"(") {
+        curExpr = U"(" + n();
+        showCurrentLine();
+    } else if (curExpr.find_first_of(U"-+*/(", 1) == Text::npos) {
+        // a single number, perhaps signed: replaced
+        curExpr = n();
+        dey.caption = curExpr;
+    } else {
+        if (curExpr.back() == U')') {
+            // multiplied onto the bracket, without its minus
+            if (curNumber.front() == U'-') {
+                curNumber = negatedText(curNumber);
+            }
+            curExpr += U"*" + n();
+            showCurrentLine();
+        }
+        if (isOneOf(curExpr.back(), U"+,(-")) {
+            if (valueOf(curNumber) >= 0) {
+                curExpr += n();
+            } else {
+                // a negative number takes the trailing operator's place
+                curExpr.pop_back();
+                curExpr += n();
+            }
+            showCurrentLine();
+        } else {
+            // replaces the last number; k counts from 1, 0 for none
+            std::size_t k = curExpr.find_last_of(U"*,/+()-") + 1;
+            if (k >= 1 && curExpr[k - 1] == U')') {
+                ++openBrackets;
+                cmdRSkobka.enabled = true;
+            }
+            if (k >= 2 && curExpr[k - 1] == U'-' && isOneOf(curExpr[k - 2], U"*/")) {
+                --k; // the minus goes with the old number
+            }
+            curExpr = trim(std::u32string_view(curExpr).substr(0, k)) + n();
+            showCurrentLine();
+            if (valueOf(curNumber) < 0 && k >= 2 && k <= curExpr.size()) {
+                if (curExpr[k - 1] == U'+') {
+                    curExpr = curExpr.substr(0, k - 1) + n();
+                } else if (curExpr[k - 1] == U'-') {
+                    curExpr = curExpr.substr(0, k - 1) + U"+" + trim(negatedText(curNumber));
+                }
+                showCurrentLine();
+            }
+        }
+    }
+
+    for (controls::Key* key :
+         {&cmdMinus, &cmdDelen, &cmdPlus, &cmdProizv, &CE, &Command2, &CO, &Command3}) {
+        key->enabled = true;
+    }
+}
+
+} // namespace calc

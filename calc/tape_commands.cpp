@@ -1,0 +1,152 @@
+// The tape commands of the Option menu: Save As, Open, New, Print, Paste,
+// and the autosave write of the shutdown.
+#include "calc/Form1.h"
+#include "tape/clsDialog.h"
+#include "tape/intro.h"
+#include "tape/tape_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+
+namespace calc {
+
+namespace {
+
+constexpr std::u32string_view kTapeFilter = U"Tabulon (*.tbn|*.tbn";
+
+// Takes "Always on Top" away while a dialog is open and gives it back
+// however the command ends.
+class TopmostLift {
+  public:
+    explicit TopmostLift(Topmost* topmost)
+        : topmost_(topmost != nullptr && topmost->ticked() ? topmost : nullptr) {
+        if (topmost_ != nullptr) {
+            topmost_->setTopmost(false);
+        }
+    }
+    ~TopmostLift() {
+        if (topmost_ != nullptr) {
+            topmost_->setTopmost(true);
+        }
+    }
+    TopmostLift(const TopmostLift&) = delete;
+    TopmostLift& operator=(const TopmostLift&) = delete;
+
+  private:
+    Topmost* topmost_;
+};
+
+enum class DialogKind { Open, Save };
+
+// The file a fresh dialog object returns; "" when the user cancelled.
+Text chooseTapeFile(const Services& services, DialogKind kind) {
+    tape::clsDialog dialog(services.dialogs);
+    dialog.InitDir = controls::fromUtf8(services.dataDir.string());
+    dialog.Filter = Text(kTapeFilter);
+    if (kind == DialogKind::Open) {
+        dialog.ShowOpen();
+    } else {
+        dialog.ShowSave();
+    }
+    return dialog.FileName;
+}
+
+// Entries 0 to historyCount - 1.
+std::span<const Text> tapeEntries(const tape::Tape& tape) {
+    const auto count = static_cast<std::size_t>(
+        std::clamp<int>(tape.historyCount, 0, static_cast<int>(tape.history.size())));
+    return {tape.history.data(), count};
+}
+
+} // namespace
+
+void Form1::mnuSave_clicked() {
+    TopmostLift lift(services.topmost);
+    const Text name = chooseTapeFile(services, DialogKind::Save);
+    if (name.empty()) {
+        return;
+    }
+    tape::writeTapeFile(tape::pathOf(name), tapeEntries(tape), tape::TextCodec::system());
+}
+
+void Form1::mnuOpen_clicked() {
+    TopmostLift lift(services.topmost);
+    const Text name = chooseTapeFile(services, DialogKind::Open);
+    if (name.empty()) {
+        return;
+    }
+    // The whole file is read before the tape changes, so a failed read
+    // leaves the tape as it was.
+    const auto lines = tape::readTapeFile(tape::pathOf(name), tape::TextCodec::system());
+    if (!lines) {
+        return;
+    }
+    std::copy(lines->begin(), lines->end(), tape.history.begin() + 2);
+    tape.historyCount = static_cast<std::int16_t>(lines->size() + 2);
+    tape.IzStek(tape.historyCount);
+}
+
+void Form1::mnuNew_clicked() {
+    Init();
+    exactness = 10;
+    tape.historyCount = tape::kIntroLines;
+
+    for (controls::Key* key : {&cmdMinus, &cmdDelen, &cmdPlus, &cmdProizv, &cmdRSkobka, &CE}) {
+        key->enabled = false;
+    }
+    for (controls::Key* key : {&tochka, &Command4, &Zifra[0]}) {
+        key->enabled = true;
+    }
+
+    tape.dey6.caption = tape::kIntro[0];
+    tape.dey5.caption = tape::kIntro[1];
+    tape.dey4.caption = tape::kIntro[2];
+    tape.dey3.caption = tape::kIntro[3];
+    tape.dey2.caption = tape::kIntro[4];
+    dey.caption.clear();
+
+    for (std::size_t i = 0; i < tape.history.size(); ++i) {
+        tape.history[i] = i < tape::kIntro.size() ? Text(tape::kIntro[i]) : Text();
+    }
+    tape.IzStek(tape::kIntroLines);
+}
+
+void Form1::mnuPrint_clicked() {
+    if (services.printer == nullptr) {
+        return;
+    }
+    // Entries 1 to historyCount, the first free one last; a full tape has no
+    // entry at historyCount, so it ends at entry 1000.
+    const int last = std::min<int>(tape.historyCount, static_cast<int>(tape.history.size()) - 1);
+    std::vector<Text> lines;
+    for (int i = 1; i <= last; ++i) {
+        lines.push_back(tape.history[static_cast<std::size_t>(i)]);
+    }
+    services.printer->printLines(lines);
+}
+
+void Form1::mnuPaste_clicked() {
+    if (services.clipboard == nullptr) {
+        return;
+    }
+    const Text clip = services.clipboard->text();
+    if (controls::valueOf(clip) == 0) {
+        return;
+    }
+    curNumber = controls::trim(clip);
+    curExpr = controls::trim(curExpr) + curNumber;
+    Text1.text = curNumber;
+    showCurrentLine();
+}
+
+bool Form1::writeAutosave() {
+    // Without a data folder there is no place of the program's to write to.
+    if (services.dataDir.empty()) {
+        return false;
+    }
+    return tape::writeTapeFile(services.dataDir / "autosave.tbn", tapeEntries(tape),
+                               tape::TextCodec::system());
+}
+
+} // namespace calc

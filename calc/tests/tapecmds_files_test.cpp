@@ -1,0 +1,332 @@
+#include "calc/Form1.h"
+#include "calc/tests/tapecmds_fakes.h"
+#include "tape/intro.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace tapecmds_test;
+using calc::Form1;
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+std::string numberedLines(int count) {
+    std::string bytes;
+    for (int i = 1; i <= count; ++i) {
+        bytes += "L" + std::to_string(i) + "\r\n";
+    }
+    return bytes;
+}
+
+class TapeCommands : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tapecmds-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        form = std::make_unique<Form1>(
+            calc::Services{nullptr, &clipboard, &printer, &dialogs, nullptr, &topmost, dir});
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Fills entries from index 5 on, as finished lines do.
+    void appendLines(std::initializer_list<const char32_t*> lines) {
+        for (const char32_t* line : lines) {
+            form->tape.append(line);
+        }
+    }
+
+    std::vector<Text> historyFrom(int first, int count) const {
+        return {form->tape.history.begin() + first, form->tape.history.begin() + first + count};
+    }
+
+    void open(const fs::path& file) {
+        dialogs.choice = file;
+        form->mnuOpen_clicked();
+    }
+
+    fs::path dir;
+    FakeDialogs dialogs;
+    FakeTopmost topmost;
+    FakePrinter printer;
+    FakeClipboard clipboard;
+    std::unique_ptr<Form1> form;
+};
+
+std::string introBytes() {
+    std::string bytes;
+    for (auto line : tape::kIntro) {
+        bytes += controls::toUtf8(line) + "\r\n";
+    }
+    return bytes;
+}
+
+TEST_F(TapeCommands, NewResetsTheTapeToTheIntroBlock) {
+    appendLines({U"1+1=2", U"2+2=4"});
+    form->curExpr = U"5+";
+    form->exactness = 3;
+    form->pickedNumber = U"7";
+    form->inBracket = true;
+    form->tape.VSl1.setValue(7);
+    form->tape.sdey2.setValue(12);
+    form->cmdPlus.enabled = true;
+    form->Zifra[0].enabled = false;
+
+    form->mnuNew_clicked();
+
+    EXPECT_EQ(form->tape.historyCount, 5);
+    for (std::size_t i = 0; i < tape::kIntro.size(); ++i) {
+        EXPECT_EQ(form->tape.history[i], tape::kIntro[i]) << i;
+    }
+    EXPECT_EQ(form->tape.history[5], U"");
+    EXPECT_EQ(form->tape.history[6], U"");
+    EXPECT_EQ(form->tape.dey6.caption, tape::kIntro[0]);
+    EXPECT_EQ(form->tape.dey5.caption, tape::kIntro[1]);
+    EXPECT_EQ(form->tape.dey4.caption, tape::kIntro[2]);
+    EXPECT_EQ(form->tape.dey3.caption, tape::kIntro[3]);
+    EXPECT_EQ(form->tape.dey2.caption, tape::kIntro[4]);
+    EXPECT_EQ(form->dey.caption, U"");
+    EXPECT_EQ(form->curExpr, U"");
+    EXPECT_EQ(form->Text1.text, U"0 ");
+    EXPECT_EQ(form->exactness, 10);
+    for (auto* key : {&form->cmdMinus, &form->cmdDelen, &form->cmdPlus, &form->cmdProizv,
+                      &form->cmdRSkobka, &form->CE}) {
+        EXPECT_FALSE(key->enabled);
+    }
+    EXPECT_TRUE(form->tochka.enabled);
+    EXPECT_TRUE(form->Command4.enabled);
+    EXPECT_TRUE(form->Zifra[0].enabled);
+    // Kept as they were.
+    EXPECT_EQ(form->pickedNumber, U"7");
+    EXPECT_TRUE(form->inBracket);
+    EXPECT_EQ(form->tape.VSl1.value(), 7);
+    EXPECT_EQ(form->tape.sdey2.value(), 12);
+}
+
+TEST_F(TapeCommands, SaveAfterNewAndOneLineWritesSixLines) {
+    form->mnuNew_clicked();
+    appendLines({U"2+2=4"});
+    const fs::path file = dir / "six.tbn";
+    dialogs.choice = file;
+    form->mnuSave_clicked();
+
+    EXPECT_EQ(bytesOf(file), introBytes() + "2+2=4\r\n");
+    const tape::DialogRequest& r = dialogs.requests.at(0);
+    EXPECT_EQ(r.kind, tape::DialogRequest::Kind::Save);
+    EXPECT_EQ(r.initialDir, controls::fromUtf8(dir.string()));
+    EXPECT_EQ(r.filters, (std::vector<tape::DialogFilter>{{U"Tabulon (*.tbn", U"*.tbn"}}));
+    EXPECT_FALSE(r.title.has_value());
+    EXPECT_FALSE(r.defaultExt.has_value());
+    EXPECT_EQ(r.flags, 0);
+    EXPECT_EQ(r.fileBuffer, Text(254, U' ') + U'\0'); // no starting name
+}
+
+TEST_F(TapeCommands, SavedTapeOpensTwoEntriesLonger) {
+    appendLines({U"2+2=4", U" spaced ", U"", U"3*3=9"});
+    const std::vector<Text> saved = historyFrom(0, form->tape.historyCount);
+    const fs::path file = dir / "t.tbn";
+    dialogs.choice = file;
+    form->mnuSave_clicked();
+
+    form->curExpr = U"1+";
+    form->curNumber = U"1";
+    form->pickedNumber = U"8";
+    form->tape.VSl1.setValue(7);
+    open(file);
+
+    EXPECT_EQ(form->tape.historyCount, static_cast<int>(saved.size()) + 2);
+    EXPECT_EQ(historyFrom(2, static_cast<int>(saved.size())), saved);
+    EXPECT_EQ(form->tape.history[0], tape::kIntro[0]);
+    EXPECT_EQ(form->tape.history[1], tape::kIntro[1]);
+    EXPECT_EQ(form->tape.dey2.caption, U"3*3=9"); // the last five lines show
+    EXPECT_EQ(form->tape.dey3.caption, U"");
+    EXPECT_EQ(form->tape.dey4.caption, U" spaced ");
+    EXPECT_EQ(form->curExpr, U"1+");
+    EXPECT_EQ(form->curNumber, U"1");
+    EXPECT_EQ(form->pickedNumber, U"8");
+    EXPECT_EQ(form->tape.VSl1.value(), 7);
+    EXPECT_EQ(dialogs.requests.at(1).kind, tape::DialogRequest::Kind::Open);
+}
+
+struct OpenCase {
+    const char* name;
+    int lines;
+    int historyCount;
+    const char32_t* lastEntry; // history(historyCount - 1)
+};
+
+class OpenSizes : public TapeCommands, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenSizes, FillsEntriesFromTwoUpToTheEnd) {
+    const fs::path file = dir / "n.tbn";
+    writeBytes(file, numberedLines(GetParam().lines));
+    open(file);
+    EXPECT_EQ(form->tape.historyCount, GetParam().historyCount);
+    EXPECT_EQ(form->tape.history[static_cast<std::size_t>(GetParam().historyCount - 1)],
+              GetParam().lastEntry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenSizes,
+                         testing::Values(OpenCase{"empty", 0, 2, tape::kIntro[1].data()},
+                                         OpenCase{"one_line", 1, 3, U"L1"},
+                                         OpenCase{"lines_999", 999, 1001, U"L999"},
+                                         OpenCase{"lines_1005", 1005, 1001, U"L999"}),
+                         [](const testing::TestParamInfo<OpenCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(TapeCommands, ShorterFileLeavesTheLongerTapesLaterEntries) {
+    appendLines({U"1=1", U"2=2", U"3=3"}); // entries 5 to 7
+    const fs::path file = dir / "short.tbn";
+    writeBytes(file, "a\r\nb\r\n");
+    open(file);
+    EXPECT_EQ(form->tape.historyCount, 4);
+    EXPECT_EQ(historyFrom(2, 6),
+              (std::vector<Text>{U"a", U"b", tape::kIntro[4].data(), U"1=1", U"2=2", U"3=3"}));
+    form->mnuPrint_clicked();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    // Entries 1 to historyCount: the first free entry comes last.
+    EXPECT_EQ(printer.jobs[0],
+              (std::vector<Text>{tape::kIntro[1].data(), U"a", U"b", tape::kIntro[4].data()}));
+}
+
+TEST_F(TapeCommands, OpenWithoutAFileChangesNothing) {
+    appendLines({U"2+2=4"});
+    const std::vector<Text> before = historyFrom(0, 10);
+    for (const fs::path& choice : {fs::path(), dir / "missing.tbn", dir}) {
+        open(choice);
+        EXPECT_EQ(form->tape.historyCount, 6) << choice;
+        EXPECT_EQ(historyFrom(0, 10), before) << choice;
+    }
+}
+
+TEST_F(TapeCommands, OnTopIsLiftedAroundEveryDialog) {
+    topmost.tick = true;
+    form->mnuSave_clicked(); // cancelled
+    dialogs.choice = dir / "missing" / "t.tbn";
+    form->mnuSave_clicked(); // the write fails
+    form->mnuOpen_clicked(); // no such file
+    dialogs.choice = dir / "ok.tbn";
+    form->mnuSave_clicked();
+    form->mnuOpen_clicked();
+    EXPECT_EQ(topmost.calls,
+              (std::vector<bool>{false, true, false, true, false, true, false, true, false, true}));
+
+    topmost.tick = false;
+    topmost.calls.clear();
+    form->mnuSave_clicked();
+    form->mnuOpen_clicked();
+    EXPECT_TRUE(topmost.calls.empty());
+}
+
+TEST_F(TapeCommands, FailedSaveKeepsTheEarlierFile) {
+    const fs::path file = dir / "t.tbn";
+    writeBytes(file, "earlier\r\n");
+    fs::create_directory(dir / "folder.tbn");
+    dialogs.choice = dir / "folder.tbn";
+    form->mnuSave_clicked();
+    EXPECT_TRUE(fs::is_directory(dir / "folder.tbn"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder.tbn"));
+    EXPECT_EQ(bytesOf(file), "earlier\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(TapeCommands, AutosaveReplacesTheFileInTheDataFolder) {
+    writeBytes(dir / "autosave.tbn", "old\r\nold\r\nold\r\nold\r\nold\r\nold\r\nold\r\n");
+    appendLines({U"2+2=4"});
+    EXPECT_TRUE(form->writeAutosave());
+    EXPECT_EQ(bytesOf(dir / "autosave.tbn"), introBytes() + "2+2=4\r\n");
+}
+
+TEST_F(TapeCommands, AutosaveThatCannotBeWrittenReportsIt) {
+    fs::create_directory(dir / "autosave.tbn");
+    EXPECT_FALSE(form->writeAutosave());
+    EXPECT_TRUE(fs::is_directory(dir / "autosave.tbn"));
+
+    Form1 noFolder(withDataDir(dir / "missing"));
+    EXPECT_FALSE(noFolder.writeAutosave());
+    Form1 unset;
+    EXPECT_FALSE(unset.writeAutosave());
+}
+
+TEST_F(TapeCommands, PrintHandsEntriesOneToHistoryCount) {
+    appendLines({U"2+2=4"});
+    form->mnuPrint_clicked();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    std::vector<Text> expected(tape::kIntro.begin() + 1, tape::kIntro.end());
+    expected.push_back(U"2+2=4");
+    expected.push_back(U""); // entry historyCount
+    EXPECT_EQ(printer.jobs[0], expected);
+
+    // A full tape has no entry at historyCount: printing ends at entry 1000.
+    const fs::path file = dir / "full.tbn";
+    writeBytes(file, numberedLines(999));
+    open(file);
+    ASSERT_EQ(form->tape.historyCount, 1001);
+    form->mnuPrint_clicked();
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    EXPECT_EQ(printer.jobs[1].size(), 1000u);
+    EXPECT_EQ(printer.jobs[1].back(), U"L999");
+
+    Form1 noPrinter;
+    noPrinter.mnuPrint_clicked(); // nothing to hand the lines to: nothing happens
+}
+
+struct PasteCase {
+    const char* name;
+    const char32_t* clip;
+    const char32_t* exprBefore;
+    const char32_t* exprAfter;
+    const char32_t* number; // curNumber and Text1 after; nullptr: unchanged
+};
+
+class Paste : public TapeCommands, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, TakesTheClipboardWhenItBeginsWithANumber) {
+    const PasteCase& c = GetParam();
+    form->curExpr = c.exprBefore;
+    form->curNumber = U"9";
+    form->Text1.text = U"9 ";
+    clipboard.content = c.clip;
+    form->mnuPaste_clicked();
+    EXPECT_EQ(form->curExpr, c.exprAfter);
+    EXPECT_EQ(form->curNumber, c.number ? c.number : U"9");
+    EXPECT_EQ(form->Text1.text, c.number ? c.number : U"9 ");
+    EXPECT_EQ(form->dey.caption, c.number ? c.exprAfter : U"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, Paste,
+    testing::Values(PasteCase{"number_with_text", U"12abc", U"5+", U"5+12abc", U"12abc"},
+                    PasteCase{"spaces_trimmed", U"  7 ", U" 5+ ", U"5+7", U"7"},
+                    PasteCase{"empty_expression", U"-2.5", U"", U"-2.5", U"-2.5"},
+                    PasteCase{"no_number", U"abc", U"5+", U"5+", nullptr},
+                    PasteCase{"zero", U"0", U"5+", U"5+", nullptr},
+                    PasteCase{"empty", U"", U"5+", U"5+", nullptr}),
+    [](const testing::TestParamInfo<PasteCase>& row) { return std::string(row.param.name); });
+
+TEST(TapeCommandsWithoutServices, DoNothing) {
+    Form1 form;
+    form.curExpr = U"5+";
+    form.mnuPaste_clicked();
+    form.mnuOpen_clicked();
+    form.mnuSave_clicked();
+    EXPECT_EQ(form.curExpr, U"5+");
+    EXPECT_EQ(form.tape.historyCount, 5);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "calc/Form1.h"
+#include "calc/tests/tapecmds_fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tapecmds_test;
+using calc::Form1;
+using calc::MouseButton;
+
+constexpr controls::Colour kBlue = 0xFF0000;
+constexpr controls::Colour kTextColour = 0x800000;
+
+// x in the middle of character k (1-based).
+int cell(int k) {
+    return (k - 1) * 148 + 74;
+}
+
+struct ZamenaCase {
+    const char* name;
+    const char32_t* before;
+    const char32_t* picked;
+    const char32_t* after;
+};
+
+class Zamena : public testing::TestWithParam<ZamenaCase> {};
+
+TEST_P(Zamena, TransfersThePickedNumber) {
+    Form1 form;
+    form.curExpr = GetParam().before;
+    form.curNumber = U"99";
+    form.pickedNumber = GetParam().picked;
+    for (auto* key : {&form.cmdMinus, &form.cmdDelen, &form.cmdPlus, &form.cmdProizv, &form.CE,
+                      &form.Command2, &form.CO, &form.Command3}) {
+        key->enabled = false;
+    }
+    form.zamena();
+    EXPECT_EQ(form.curExpr, GetParam().after);
+    EXPECT_EQ(form.dey.caption, GetParam().after);
+    EXPECT_EQ(form.Text1.text, Text(GetParam().picked) + U" ");
+    EXPECT_EQ(form.Text1.foreColor, kTextColour);
+    EXPECT_EQ(form.pickedNumber, GetParam().picked); // a transfer keeps it
+    for (auto* key : {&form.cmdMinus, &form.cmdDelen, &form.cmdPlus, &form.cmdProizv, &form.CE,
+                      &form.Command2, &form.CO, &form.Command3}) {
+        EXPECT_TRUE(key->enabled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Zamena,
+    testing::Values(ZamenaCase{"empty", U"", U"12", U"12"},
+                    ZamenaCase{"single_number", U"7", U"12", U"12"},
+                    ZamenaCase{"signed_single_number", U"-7", U"12", U"12"},
+                    ZamenaCase{"open_bracket", U"(", U"12", U"(12"},
+                    ZamenaCase{"after_plus", U"5+", U"12", U"5+12"},
+                    ZamenaCase{"negative_after_plus", U"5+", U"-3", U"5-3"},
+                    ZamenaCase{"negative_after_minus", U"5-", U"-3", U"5-3"},
+                    ZamenaCase{"replaces_last_number", U"5+3", U"12", U"5+12"},
+                    ZamenaCase{"negative_replaces_after_plus", U"5+3", U"-7", U"5-7"},
+                    ZamenaCase{"negative_replaces_after_minus", U"5-3", U"-7", U"5+7"},
+                    ZamenaCase{"negative_after_product", U"2*3", U"-7", U"2*-7"},
+                    ZamenaCase{"replaces_negative_factor", U"2*-3", U"7", U"2*7"},
+                    ZamenaCase{"replaces_last_negative_factor", U"2*-3+4*-5", U"7", U"2*-3+4*7"},
+                    ZamenaCase{"multiplies_a_bracket", U"(2+3)", U"-4", U"(2+3)*4"}),
+    [](const testing::TestParamInfo<ZamenaCase>& row) { return std::string(row.param.name); });
+
+TEST(ZamenaCases, BracketHoldingTheNumberAndZero) {
+    Form1 form;
+    form.curExpr = U"(12";
+    form.pickedNumber = U"12";
+    form.zamena();
+    EXPECT_EQ(form.curExpr, U"(12");
+    EXPECT_EQ(form.curNumber, U"12"); // from the expression's second character
+
+    // A value of 0 is never transferred: 0 itself and texts such as (3.
+    for (const char32_t* zero : {U"0", U"(3", U""}) {
+        Form1 f;
+        f.curExpr = U"5+";
+        f.curNumber = U"4";
+        f.Text1.text = U"4 ";
+        f.CE.enabled = false;
+        f.pickedNumber = zero;
+        f.zamena();
+        EXPECT_EQ(f.curExpr, U"5+");
+        EXPECT_EQ(f.curNumber, U"4");
+        EXPECT_EQ(f.Text1.text, U"4 ");
+        EXPECT_FALSE(f.CE.enabled);
+    }
+}
+
+TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberReopensIt) {
+    Form1 form;
+    form.curExpr = U"(2+3)4";
+    form.pickedNumber = U"5";
+    form.openBrackets = 0;
+    form.cmdRSkobka.enabled = false;
+    form.zamena();
+    EXPECT_EQ(form.curExpr, U"(2+3)5");
+    EXPECT_EQ(form.openBrackets, 1);
+    EXPECT_TRUE(form.cmdRSkobka.enabled);
+}
+
+class Picking : public testing::Test {
+  protected:
+    Picking() : form(withDrag(&drag)) {
+        drag.watched = &form.curExpr;
+        form.tape.append(U"12+345=357"); // newest entry: dey2
+    }
+    FakeDrag drag;
+    Form1 form;
+};
+
+TEST_F(Picking, MoveOverADigitPreviewsItsNumberInBlue) {
+    form.curNumber = U"8";
+    form.Text1.text = U"8 ";
+    form.deyN_MouseMove(2, cell(5)); // the 4 of 345
+    EXPECT_EQ(form.pickedNumber, U"345");
+    EXPECT_EQ(form.Text1.text, U"345 ");
+    EXPECT_EQ(form.Text1.foreColor, kBlue);
+    EXPECT_EQ(form.curNumber, U"8");
+
+    form.deyN_MouseMove(2, 9 * 148); // first twip of character 10, the last 7
+    EXPECT_EQ(form.pickedNumber, U"357");
+
+    // The double-click's release transfers it.
+    form.deyN_MouseUp(2, MouseButton::Left);
+    EXPECT_EQ(form.curNumber, U"357");
+    EXPECT_EQ(form.curExpr, U"357");
+    EXPECT_EQ(form.Text1.foreColor, kTextColour);
+
+    form.Form_MouseMove();
+    EXPECT_EQ(form.Text1.text, U"357 ");
+    EXPECT_EQ(form.Text1.foreColor, kTextColour);
+}
+
+TEST_F(Picking, MoveOverAnythingButANumberChangesNothing) {
+    form.tape.append(U"1 + 2=3");
+    form.pickedNumber = U"6";
+    form.Text1.text = U"0 ";
+    for (int x : {cell(2) /* space */, cell(3) /* + */, cell(6) /* = */, cell(8) /* past end */,
+                  cell(40), -1 /* left of the label */}) {
+        form.deyN_MouseMove(2, x);
+        EXPECT_EQ(form.pickedNumber, U"6") << x;
+        EXPECT_EQ(form.Text1.text, U"0 ") << x;
+        EXPECT_EQ(form.Text1.foreColor, kTextColour) << x;
+    }
+}
+
+TEST_F(Picking, PickedZeroShowsNothingAndTransfersNothing) {
+    form.tape.append(U"0+5=5");
+    form.curExpr = U"2+";
+    form.deyN_MouseMove(2, cell(1));
+    EXPECT_EQ(form.pickedNumber, U"0");
+    EXPECT_EQ(form.Text1.text, U"0 ");
+    EXPECT_EQ(form.Text1.foreColor, kTextColour);
+    form.deyN_MouseUp(2, MouseButton::Left);
+    EXPECT_EQ(form.curExpr, U"2+");
+}
+
+TEST_F(Picking, RightClickTakesTheLinesExpression) {
+    form.curExpr = U"9";
+    form.Text1.text = U"9 ";
+    form.CE.enabled = false;
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"12+345");
+    EXPECT_EQ(form.dey.caption, U"12+345");
+    EXPECT_EQ(form.Text1.text, U"9 ");
+    EXPECT_FALSE(form.CE.enabled);
+
+    // dey3 to dey6 hold the intro lines, which have no "=".
+    for (int N = 3; N <= 6; ++N) {
+        form.deyN_MouseUp(N, MouseButton::Right);
+        EXPECT_EQ(form.curExpr, U"12+345") << N;
+    }
+}
+
+TEST_F(Picking, PressDragsAndOnlyTheDoubleClickTransfers) {
+    form.deyN_MouseMove(2, cell(1));
+    form.deyN_MouseDown(2, MouseButton::Left);
+    EXPECT_EQ(drag.seen.size(), 1u);
+    EXPECT_EQ(form.curExpr, U""); // the press alone transfers nothing
+    form.deyN_MouseDown(2, MouseButton::Right);
+    EXPECT_EQ(drag.seen.size(), 2u);
+    form.deyN_MouseUp(2, MouseButton::Middle);
+    EXPECT_EQ(form.curExpr, U"");
+}
+
+TEST_F(Picking, ScrolledViewTestsTheNewestLine) {
+    form.tape.append(U"+="); // newest entry: no digit anywhere
+    form.tape.VSl1.setValue(7);
+    form.tape.VSl1.setValue(6); // dey2 now shows entry 5, 12+345=357
+    ASSERT_EQ(form.tape.dey2.caption, U"12+345=357");
+    form.deyN_MouseMove(2, cell(1)); // faces "+" in the newest line
+    EXPECT_EQ(form.pickedNumber, U"");
+    form.deyN_MouseUp(2, MouseButton::Right); // the newest line's expression
+    EXPECT_EQ(form.curExpr, U"+");
+}
+
+TEST_F(Picking, CurrentLinePressTransfersBeforeTheDrag) {
+    form.curExpr = U"5+";
+    form.dey.caption = U"5+";
+    form.deyN_MouseMove(2, cell(1));
+    form.dey_MouseDown(MouseButton::Left);
+    EXPECT_EQ(form.curExpr, U"5+12");
+    EXPECT_EQ(drag.seen, std::vector<Text>{U"5+12"});
+
+    form.dey.caption = form.curExpr;
+    form.dey_MouseMove(cell(3)); // the 1 of 12
+    EXPECT_EQ(form.pickedNumber, U"12");
+    EXPECT_EQ(form.Text1.foreColor, kBlue);
+    form.dey_MouseMove(cell(2)); // the "+"
+    EXPECT_EQ(form.pickedNumber, U"12");
+}
+
+TEST(PickingShortTape, LabelsWithoutALineDoNothingButDrag) {
+    FakeDrag drag;
+    Form1 form(withDrag(&drag));
+    form.tape.historyCount = 2; // as after opening an empty file
+    form.pickedNumber = U"4";
+    form.curExpr = U"1+";
+    for (int N = 4; N <= 6; ++N) { // entries -1 to -3
+        form.deyN_MouseMove(N, cell(1));
+        form.deyN_MouseUp(N, MouseButton::Left);
+        form.deyN_MouseUp(N, MouseButton::Right);
+        form.deyN_MouseDown(N, MouseButton::Left);
+    }
+    EXPECT_EQ(form.pickedNumber, U"4");
+    EXPECT_EQ(form.curExpr, U"1+");
+    EXPECT_EQ(drag.seen.size(), 3u);
+}
+
+} // namespace
