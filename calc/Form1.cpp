@@ -1,1 +1,94 @@
 #include "calc/Form1.h"
+
+#include "calc/key_table.h"
+#include "tape/intro.h"
+
+#include <string_view>
+
+namespace calc {
+
+namespace {
+
+void label(controls::Key& key, std::u32string_view caption, std::u32string_view toolTip = {}) {
+    key.caption = caption;
+    key.toolTip = toolTip;
+}
+
+} // namespace
+
+Form1::Form1(Services platform) : services(std::move(platform)) {
+    for (std::size_t d = 0; d < Zifra.size(); ++d) {
+        Zifra[d].caption = Text(1, static_cast<char32_t>(U'0' + d));
+    }
+    label(tochka, U".");
+    label(cmdPlus, U"+");
+    label(cmdMinus, U"-");
+    label(cmdProizv, U"X");
+    label(cmdDelen, U"/");
+    label(cmdLSkobka, U"(");
+    label(cmdRSkobka, U")");
+    label(Command3, U"+/ -");
+    label(Command5, U"1/x");
+    label(CE, U"Del", U"Delete last symbol");
+    label(C, U"C", U"Clear");
+    label(CO, U"= C", U"Equal and clear");
+    label(Command2, U"=", U"Equal");
+    label(Command4, U"?", U"square root");
+    label(Command6, U"", U"Scroll");
+
+    for (std::size_t n = 1; n < m.size(); ++n) {
+        m[n].caption = n == 2 ? Text(U"2 ") : controls::fromUtf8(std::to_string(n));
+    }
+    m[10].checked = true;
+
+    deyscroll.onChange = [this] { chan(); };
+    // The tape wires its own bars (sdey2 to sdey6 and VSl1) to its handlers.
+
+    // The start state: a fresh entry, exactness 10, the intro on the tape.
+    Init();
+    exactness = 10;
+    tape.historyCount = tape::kIntroLines;
+    applyKeys(*this, Situation::Start);
+    for (std::size_t k = 0; k < tape::kIntro.size(); ++k) {
+        tape.history[k] = tape::kIntro[k];
+    }
+}
+
+void Form1::beep() {
+    if (services.beeper != nullptr) {
+        services.beeper->beep();
+    }
+}
+
+void Form1::Init() {
+    tochka.enabled = true;
+    cmdRSkobka.enabled = true;
+    curExpr.clear();
+    curNumber.clear();
+    Text1.text = U"0 ";
+    openBrackets = 0;
+}
+
+void Form1::C_clicked() {
+    inBracket = false;
+    cmdLSkobka.enabled = true;
+    cmdRSkobka.enabled = false;
+    Init();
+    applyKeys(*this, Situation::Clear);
+    dey.caption.clear();
+    beep();
+}
+
+void Form1::Command4_clicked() {
+    beep(); // the window shows the help box
+}
+
+void Form1::Command6_clicked() {
+    CE_clicked();
+}
+
+void Form1::Command7_clicked() {
+    Command2_clicked();
+}
+
+} // namespace calc

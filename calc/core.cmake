@@ -1,1 +1,10 @@
-target_sources(calc PRIVATE Form1.cpp)
+target_sources(calc PRIVATE
+  Form1.cpp key_table.cpp current_line.cpp entry.cpp brackets.cpp deletion.cpp
+  evaluation.cpp keyboard.cpp exactness.cpp)
+
+if(TABULON_BUILD_TESTS)
+  add_executable(calc_core_tests
+    tests/core_fixture.cpp tests/core_start_test.cpp)
+  target_link_libraries(calc_core_tests PRIVATE calc tabulon_warnings GTest::gtest_main)
+  gtest_discover_tests(calc_core_tests)
+endif()

@@ -1,0 +1,1 @@
+target_sources(calc PRIVATE evaluate_text.cpp)

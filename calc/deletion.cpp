@@ -1,0 +1,124 @@
+#include "calc/Form1.h"
+
+#include "calc/key_table.h"
+#include "calc/line_text.h"
+#include "tape/numberAt.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace calc {
+
+namespace {
+
+// Deleting an operator or ")": the number before it becomes the number
+// being typed again.
+void deleteOperator(Form1& form, char32_t c) {
+    if (c == U')') {
+        ++form.openBrackets; // the bracket is open again
+        form.inBracket = true;
+    }
+    const std::size_t before = form.curExpr.size() - 1; // L - 1
+    const auto at = static_cast<std::int16_t>(
+        std::min<std::size_t>(before, std::numeric_limits<std::int16_t>::max()));
+    const Text n = tape::numberAt(form.curExpr, at);
+    if (n != U"0") {
+        form.curNumber = controls::trim(n);
+    } else if (before == 1) {
+        form.curNumber = line::withBlank(Text(1, c));
+    } else {
+        // A lone zero: take the line back to the last "(" as the number.
+        for (std::size_t p = before; p >= 1 && form.curExpr[p - 1] != U'('; --p) {
+            form.curNumber.insert(form.curNumber.begin(), form.curExpr[p - 1]);
+        }
+    }
+    form.Text1.text = line::withBlank(form.curNumber);
+    line::dropLast(form.curExpr);
+    form.showCurrentLine();
+}
+
+void deleteDigitOrPoint(Form1& form, char32_t c) {
+    if (c == U'.') {
+        form.tochka.enabled = true;
+    }
+    if (c == U'.' && form.curNumber == U"0.") {
+        // The "0." the point key wrote goes at once.
+        form.curNumber.clear();
+        line::dropLast(form.curExpr, 2);
+        form.showCurrentLine();
+        form.Text1.text = line::withBlank(form.curNumber);
+        form.Zifra[0].enabled = false;
+        return;
+    }
+    line::dropLast(form.curExpr);
+    if (!form.curNumber.empty()) {
+        line::dropLast(form.curNumber);
+    }
+    form.showCurrentLine();
+    form.Text1.text = line::withBlank(form.curNumber);
+}
+
+void switchKeysAfterDeletion(Form1& form) {
+    const char32_t c = line::last(form.curExpr);
+    if (line::isOneOf(c, U"-+/*(.")) {
+        form.Text1.text = Text(1, c);
+        applyKeys(form, Situation::DeletedToOperator);
+    } else if (controls::isDigit(c)) {
+        applyKeys(form, Situation::DeletedToDigit);
+    } else if (c == U')') {
+        applyKeys(form, Situation::DeletedToBracket);
+    } else {
+        applyKeys(form, Situation::DeletedToOther);
+    }
+}
+
+} // namespace
+
+void Form1::Backspace() {
+    beep();
+    if (curExpr.empty()) {
+        return;
+    }
+    if (curExpr.size() == 1) {
+        curExpr.clear();
+    } else {
+        const char32_t c = curExpr.back();
+        const char32_t before = curExpr[curExpr.size() - 2];
+        if (line::isOneOf(c, U"-+/*)")) {
+            deleteOperator(*this, c);
+        } else if (c == U'r' && before == U'2') {
+            line::dropLast(curExpr, 2);
+            if (!curNumber.empty()) {
+                line::dropLast(curNumber);
+            }
+            showCurrentLine();
+            Text1.text = line::withBlank(curNumber);
+        } else if (controls::isDigit(c) || c == U'.') {
+            deleteDigitOrPoint(*this, c);
+        } else if (c == U'(') {
+            curNumber = U"(";
+            line::dropLast(curExpr);
+            showCurrentLine();
+            Text1.text = U"( ";
+            inBracket = false;
+            --openBrackets;
+        }
+    }
+    if (curExpr.empty()) {
+        dey.caption.clear();
+        curNumber.clear();
+        Text1.text = U"0 ";
+        inBracket = false;
+        openBrackets = 0;
+        applyKeys(*this, Situation::DeletedAll);
+        return;
+    }
+    switchKeysAfterDeletion(*this);
+}
+
+void Form1::CE_clicked() {
+    Backspace();
+    beep();
+}
+
+} // namespace calc

@@ -1,0 +1,34 @@
+// Key enabling as data: each situation of the current line names the keys
+// it switches, and one loop applies a row.
+#pragma once
+
+namespace calc {
+
+class Form1;
+
+enum class Situation {
+    Start,
+    Clear,             // "C"
+    MouseDigit,        // a digit by mouse, taken
+    KeyboardDigit,     // a digit by keyboard, taken
+    PointAdded,        // "." when the number had no point yet
+    PointRefused,      // "." when the number has a point
+    Operator,          // "+", "X", "/", and "-" when it is added
+    OpenBracket,       // "("
+    CloseBracket,      // ")" when it is added
+    Reciprocal,        // "1/x"
+    SignNotChanged,    // a sign change that finds nothing to change
+    Equal,             // "="
+    EqualClear,        // "= C"
+    DeletedAll,        // "Del" that empties the line
+    DeletedToOperator, // "Del" leaving "-", "+", "/", "*", "(" or "." last
+    DeletedToDigit,    // "Del" leaving a digit last
+    DeletedToBracket,  // "Del" leaving ")" last
+    DeletedToOther,    // "Del" leaving any other character last
+};
+
+// Switches the keys of the row for the situation, reading the state the
+// operation has just left (brackets, the end of the line).
+void applyKeys(Form1& form, Situation situation);
+
+} // namespace calc

@@ -1,0 +1,36 @@
+// Small readings and edits of the current line's texts, shared by the
+// entry, bracket, deletion and evaluation handlers.
+#pragma once
+
+#include "controls/text.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace calc::line {
+
+using controls::Text;
+
+// The last character, or 0 for an empty text.
+inline char32_t last(std::u32string_view text) {
+    return text.empty() ? 0 : text.back();
+}
+
+// Whether the text ends with one of the characters of set.
+inline bool endsWithOneOf(std::u32string_view text, std::u32string_view set) {
+    return !text.empty() && set.find(text.back()) != std::u32string_view::npos;
+}
+
+inline bool isOneOf(char32_t c, std::u32string_view set) {
+    return c != 0 && set.find(c) != std::u32string_view::npos;
+}
+
+inline void dropLast(Text& text, std::size_t count = 1) {
+    text.erase(text.size() - std::min(count, text.size()));
+}
+
+inline Text withBlank(const Text& text) {
+    return text + U" ";
+}
+
+} // namespace calc::line
