@@ -2,7 +2,9 @@
 // once and evaluates it as often as wanted, with variables bound by index.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,8 +24,36 @@ struct LastError {
     std::string description; // the text of ErrorDescription
 };
 
+// An operand of a row. The linked variable's name is not copied into the
+// slot: it is Vars(Idx).Name, read through clsExprParser::argName.
+struct ArgSlot {
+    std::int32_t Idx = 0; // variable feeding the slot, 0 = none
+    double Value = 0;
+};
+
+// One row of the expression table.
+struct EtRow {
+    std::array<char, 8> Fun{}; // as written, NUL-padded (names have at most 7 characters)
+    std::int32_t Id = 0;
+    std::array<ArgSlot, 2> Arg{}; // slots 1 and 2 at indices 0 and 1
+    std::int32_t ArgTop = 0;
+    std::int32_t ArgOf = 0;
+    std::int32_t ArgIdx = 0;
+    double Value = 0;
+    std::int32_t PosInExpr = 0;
+    std::int32_t PriLvl = 0;
+    std::int32_t PriIdx = 0;
+
+    std::string_view fun() const;
+};
+
 class clsExprParser {
   public:
+    static constexpr std::int32_t tableSize = 100; // rows and variables 1..100
+    static constexpr std::int32_t maxRows = 99;    // compiling needs one free row
+
+    clsExprParser();
+
     bool StoreExpression(std::string_view strExpr); // UTF-8
     const std::string& Expression() const;
     std::int32_t VarTop() const;
@@ -39,6 +69,58 @@ class clsExprParser {
     void ET_Dump(std::int32_t level) const;
 
     const LastError& lastError() const;
+
+    // Read-only view of the table for diagnostics: rows 0..ETTop.
+    std::span<const EtRow> table() const;
+    // Name of the variable feeding slot (1 or 2) of a row, "" when none.
+    std::string argName(std::int32_t row, std::int32_t slot) const;
+
+  private:
+    struct Variable {
+        std::string Name;
+        double Value = 0;
+    };
+    struct CompileState;
+
+    bool Compile();
+    bool EvaluateTable(double& result);
+    void CopyVariables();
+    void reportFailure(std::int32_t number);
+    void clearLastError();
+    void setEvalError(const EtRow& row);
+    double PercentOf(std::int32_t r) const;
+    double nextRandom();
+
+    // compile steps (compile.cpp)
+    bool fail(std::string message);
+    bool createRow(CompileState& st, std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
+                   std::int32_t pos);
+    bool StoreOperand(CompileState& st, std::int32_t slot, bool lastSlot);
+    bool AddVariable(std::u32string_view name, std::int32_t slot);
+    void orderAndLink();
+
+    std::string expression_;
+    bool Compiled = false;
+    std::array<Variable, tableSize + 1> Vars{};
+    std::array<EtRow, tableSize + 1> ET{};
+    std::int32_t varTop_ = 0;
+    std::int32_t ETTop = 0;
+    std::string errorDescription_;
+    std::string angleUnit_;
+    double AngleFactor = 0;
+
+    LastError lastError_;
+    // Slots fed by variables, as row * 2 + slot index, so Eval copies
+    // values without scanning the table.
+    std::array<std::uint16_t, 2 * tableSize> varSlots_{};
+    std::int32_t varSlotCount_ = 0;
+    std::uint64_t rndState_;
+
+    // Compile buffers, kept so that compiling reuses their storage.
+    std::u32string text_;
+    std::u32string token_;
+    std::u32string savedToken_;
+    std::string nameBuf_;
 };
 
 } // namespace parser

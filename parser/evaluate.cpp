@@ -1,0 +1,228 @@
+// The evaluator: one pass over the rows in their precomputed order. A
+// result that is not finite marks the failing row; only then is text built.
+#include "parser/clsExprParser.h"
+#include "parser/detail.h"
+#include "parser/number_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace parser {
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+double truth(bool b) {
+    return b ? 1.0 : 0.0;
+}
+
+double intDivide(double a, double b, bool remainder) {
+    std::int32_t ia = 0;
+    std::int32_t ib = 0;
+    if (!detail::toInt32(a, ia) || !detail::toInt32(b, ib) || ib == 0) {
+        return nan;
+    }
+    // 64 bits keep -2^31 by -1 defined.
+    const std::int64_t x = ia;
+    const std::int64_t y = ib;
+    return static_cast<double>(remainder ? x % y : x / y);
+}
+
+} // namespace
+
+double clsExprParser::PercentOf(std::int32_t r) const {
+    const EtRow& row = ET[static_cast<std::size_t>(r)];
+    double v = row.Arg[0].Value / 100;
+    if (r > 1) {
+        const EtRow& before = ET[static_cast<std::size_t>(r - 1)];
+        const double c = before.Arg[0].Value;
+        if (before.Id >= 0 && before.Id <= 3 && c != 0) {
+            v = c * v;
+        }
+    }
+    return v;
+}
+
+double clsExprParser::nextRandom() {
+    // splitmix64; 53 bits give a double in [0, 1).
+    std::uint64_t z = (rndState_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+void clsExprParser::CopyVariables() {
+    for (std::int32_t i = 0; i < varSlotCount_; ++i) {
+        const std::uint16_t s = varSlots_[static_cast<std::size_t>(i)];
+        ArgSlot& slot = ET[s >> 1U].Arg[s & 1U];
+        slot.Value = Vars[static_cast<std::size_t>(slot.Idx)].Value;
+    }
+}
+
+bool clsExprParser::EvaluateTable(double& result) {
+    const double f = AngleFactor;
+    for (std::int32_t k = 1; k <= ETTop; ++k) {
+        const std::int32_t r = ET[static_cast<std::size_t>(k)].PriIdx;
+        EtRow& row = ET[static_cast<std::size_t>(r)];
+        const double a = row.Arg[0].Value;
+        const double b = row.Arg[1].Value;
+        double v;
+        switch (row.Id) {
+        case 0:
+            v = a + b;
+            break;
+        case 1:
+            v = a - b;
+            break;
+        case 2:
+            v = a * b;
+            break;
+        case 3:
+            v = a / b;
+            break;
+        case 4:
+            v = PercentOf(r);
+            break;
+        case 5:
+            v = intDivide(a, b, false);
+            break;
+        case 6:
+            v = std::pow(a, b);
+            break;
+        case 29:
+            v = intDivide(a, b, true);
+            break;
+        case 17:
+            v = a * nextRandom();
+            break;
+        case 36:
+            v = truth(a > b);
+            break;
+        case 37:
+            v = truth(a >= b);
+            break;
+        case 38:
+            v = truth(a < b);
+            break;
+        case 39:
+            v = truth(a <= b);
+            break;
+        case 40:
+            v = truth(a == b);
+            break;
+        case 41:
+            v = truth(a != b);
+            break;
+        case 42:
+            v = truth(a != 0 && b != 0);
+            break;
+        case 43:
+            v = truth(a != 0 || b != 0);
+            break;
+        case 44:
+            v = truth(a == 0);
+            break;
+        case 45:
+            v = truth((a != 0) != (b != 0));
+            break;
+        case 72:
+            v = truth(a == 0 || b == 0);
+            break;
+        case 73:
+            v = truth(a == 0 && b == 0);
+            break;
+        case 74:
+            v = truth((a != 0) == (b != 0));
+            break;
+        default:
+            v = detail::callFunction(row.Id, a, b, f);
+            break;
+        }
+        if (!std::isfinite(v)) {
+            setEvalError(row);
+            result = 0;
+            return false;
+        }
+        row.Value = v;
+        if (row.ArgOf == 0 || row.ArgIdx == 0) {
+            result = v;
+            return true;
+        }
+        ET[static_cast<std::size_t>(row.ArgOf)]
+            .Arg[static_cast<std::size_t>(row.ArgIdx - 1)]
+            .Value = v;
+    }
+    result = 0;
+    return true;
+}
+
+void clsExprParser::setEvalError(const EtRow& row) {
+    const std::string fun(row.fun());
+    const std::string a = numberText(row.Arg[0].Value);
+    const std::string b = numberText(row.Arg[1].Value);
+    std::string op;
+    if (row.ArgTop == 1) {
+        op = fun + "(" + a + ")";
+    } else if (detail::lookupFunction(row.fun()).kind == detail::FunctionKind::twoArg) {
+        op = fun + "(" + a + " , " + b + ")";
+    } else {
+        op = a + " " + fun + " " + b;
+    }
+    errorDescription_ = "Evaluation error <" + op + "> at pos: " + std::to_string(row.PosInExpr);
+}
+
+void clsExprParser::reportFailure(std::int32_t number) {
+    lastError_.number = number;
+    lastError_.source = "ExprParser";
+    lastError_.description = errorDescription_;
+}
+
+void clsExprParser::clearLastError() {
+    lastError_.number = 0;
+    lastError_.source.clear();
+    lastError_.description.clear();
+}
+
+double clsExprParser::Eval() {
+    clearLastError();
+    double result = 0;
+    if (!Compiled) {
+        reportFailure(1001);
+        return 0;
+    }
+    if (varTop_ > 0) {
+        CopyVariables();
+    }
+    if (!EvaluateTable(result)) {
+        reportFailure(1001);
+        return 0;
+    }
+    return result;
+}
+
+double clsExprParser::Eval1(double x) {
+    clearLastError();
+    if (!Compiled) {
+        reportFailure(1002);
+        return 0;
+    }
+    if (varTop_ > 1) {
+        errorDescription_ = "too many variables";
+        reportFailure(1002);
+        return 0;
+    }
+    for (std::int32_t i = 0; i < varSlotCount_; ++i) {
+        const std::uint16_t s = varSlots_[static_cast<std::size_t>(i)];
+        ET[s >> 1U].Arg[s & 1U].Value = x;
+    }
+    double result = 0;
+    if (!EvaluateTable(result)) {
+        reportFailure(1002);
+        return 0;
+    }
+    return result;
+}
+
+} // namespace parser
