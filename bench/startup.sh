@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start-up of tabulon's window against a minimal Qt 6 window, interleaved in
+# one run under a private Xvfb: time from exec until the first top-level
+# window is mapped, and peak resident memory (VmHWM) at that moment and
+# after a short settle. Prints the medians and the ratios.
+# Usage: bench/startup.sh [BUILD_DIR]   (default build/bench; env RUNS=20)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build/bench}
+runs=${RUNS:-20}
+tabulon=$build/app/tabulon
+minimal=$build/bench/minimal_window
+timer=$build/bench/map_timer
+for f in "$tabulon" "$minimal" "$timer"; do
+    [[ -x $f ]] || { echo "missing $f: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
+done
+command -v Xvfb >/dev/null || { echo "Xvfb is missing: scripts/deps.sh bench" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the pipe.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.05
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+run_tabulon() {
+    local dir
+    dir=$(mktemp -d "$work/data.XXXX")
+    "$timer" "$tabulon" --data-dir "$dir" 2>>"$work/programs.log"
+}
+run_minimal() { "$timer" "$minimal" 2>>"$work/programs.log"; }
+
+# One of each first, uncounted: font and shader caches, page cache.
+run_minimal >/dev/null
+run_tabulon >/dev/null
+for ((i = 0; i < runs; i++)); do
+    run_minimal >>"$work/minimal"
+    run_tabulon >>"$work/tabulon"
+done
+
+# median FIELD FILE
+median() {
+    sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+awk -v runs="$runs" \
+    -v tm="$(median map_ms "$work/tabulon")" -v mm="$(median map_ms "$work/minimal")" \
+    -v th="$(median hwm_kib "$work/tabulon")" -v mh="$(median hwm_kib "$work/minimal")" \
+    -v ts="$(median settled_hwm_kib "$work/tabulon")" -v ms="$(median settled_hwm_kib "$work/minimal")" '
+    BEGIN {
+        printf "runs: %d each, interleaved, medians\n", runs
+        printf "%-16s %12s %16s %22s\n", "", "map (ms)", "VmHWM (MiB)", "VmHWM settled (MiB)"
+        printf "%-16s %12.1f %16.1f %22.1f\n", "minimal window", mm, mh / 1024, ms / 1024
+        printf "%-16s %12.1f %16.1f %22.1f\n", "tabulon", tm, th / 1024, ts / 1024
+        printf "ratio of map times: %.2f (target at most 1.30)\n", tm / mm
+        printf "extra memory: %+.1f MiB at map, %+.1f MiB settled (target at most +4)\n",
+            (th - mh) / 1024, (ts - ms) / 1024
+    }'
