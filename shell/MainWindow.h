@@ -1,0 +1,146 @@
+// The calculator's window: a view of calc::Form1. It forwards clicks, key
+// presses, mouse actions, scroll-bar moves and menu commands to the model's
+// handlers and then shows what the model holds (refresh). It also runs the
+// load, activation and shutdown sequences with the settings file.
+#pragma once
+
+#include "calc/Form1.h"
+#include "shell/widgets.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace shell {
+
+class Platform;
+
+inline const QString kWindowTitle = QStringLiteral("TB - Tabulon   ");
+
+// Where the look of the window plugs in. Each hook may be empty.
+struct AppearanceHooks {
+    std::function<void()> loadKeyPictures;    // load step 1
+    std::function<void()> makeWindowShape;    // load step 2
+    std::function<void()> addTrayIcon;        // load step 9
+    std::function<void()> removeTrayIcon;     // shutdown step 1
+    std::function<void(bool)> applyFontStyle; // after the fonts' italic changed
+    std::function<void(bool)> applyTopmost;   // after the window flag changed
+    // A Colour item was chosen (by the user or the settings): its name,
+    // e.g. "mnuGray". The window ticks it afterwards.
+    std::function<void(const QString&)> applyColour;
+    std::function<void(bool)> autostartClicked; // the new tick of mStart
+    // The help box: from the "?" key (false) or the "&?" menu (true).
+    std::function<void(bool)> showHelp;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    MainWindow(calc::Form1& form, Platform& platform, const QString& dataDir);
+    ~MainWindow() override;
+
+    // The load sequence; shows the window.
+    void load();
+    // Copies every control model into its widget.
+    void refresh();
+
+    calc::Form1& form() { return form_; }
+    AppearanceHooks& hooks() { return hooks_; }
+    QString dataDir() const { return dataDir_; }
+    QString settingsPath() const;
+
+    // ---- for the appearance
+    QImage& backgroundImage();
+    QWidget* clientArea();
+    QLabel* keyPicture(int index); // Image1(index)
+    const std::vector<KeyLabel*>& keys() const { return keys_; }
+    QLineEdit* text1() { return Text1_; }
+    TapeLabel* dey() { return dey_; }
+    TapeLabel* tapeLine(int N);                // dey2 to dey6
+    RuledLine* ruledLine(const QString& name); // l1, l2, l3, Lin3, Line1
+    QPushButton* command6() { return Command6_; }
+    QAction* action(const QString& name) const;
+    QMenu* popupMenu() { return mPopupSys_; }
+
+    // ---- settings that live in the menus
+    bool onTopTicked() const;
+    void setTopmost(bool on); // the window flag only, not the tick
+    bool fontItalic() const { return fontItalic_; }
+    void runFontCommand(); // mnuFont
+    void chooseColour(const QString& itemName);
+    void restoreWindow(); // mPopRestore
+    void exitNow();       // mnuExit, mPopExit: nothing is written
+    // The session ends or the program quits: the shutdown sequence runs
+    // unless the close already ran it or an exit command asked for none.
+    void endSession();
+
+    // The last syntax error shown on Text1 ("" when none is showing).
+    QString syntaxMessage() const { return syntaxMessage_; }
+    bool shutdownRan() const { return shutdownRan_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenus();
+    void connectControls();
+    void connectScrollBar(QScrollBar* widget, controls::ScrollBar& model);
+    void applyClientSize();
+    void forward(const std::function<void()>& handler); // run a handler, then refresh
+    bool handleKeyPress(QKeyEvent* event);
+    bool isMenuShortcut(const QKeyEvent* event) const;
+    void tapeLinePressed(int N, Qt::MouseButton button);
+    void tapeLineReleased(int N, Qt::MouseButton button);
+    void tapeLineDoubleClicked(int N, Qt::MouseButton button);
+    void setFontItalic(bool italic);
+    void runActivation();
+    void runShutdown();
+    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
+                       const QKeySequence& shortcut = {});
+
+    calc::Form1& form_;
+    Platform& platform_;
+    QString dataDir_;
+    AppearanceHooks hooks_;
+
+    CaptionBar* caption_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    ClientArea* client_ = nullptr;
+    std::array<QLabel*, 24> Image1_{};
+    std::vector<KeyLabel*> keys_;
+    QLineEdit* Text1_ = nullptr;
+    TapeLabel* dey_ = nullptr;
+    std::array<TapeLabel*, 7> tapeLines_{}; // [2] to [6]
+    QScrollBar* deyscroll_ = nullptr;
+    std::array<QScrollBar*, 7> tapeBars_{}; // [2] to [6]
+    QScrollBar* VSl1_ = nullptr;
+    std::map<QString, RuledLine*> lines_;
+    QPushButton* Command6_ = nullptr;
+    QPushButton* Command7_ = nullptr;
+    QMenu* mPopupSys_ = nullptr;
+    std::map<QString, QAction*> actions_;
+    std::array<QAction*, 13> m_{}; // [1] to [12]
+
+    bool fontItalic_ = true;
+    bool refreshing_ = false;
+    bool reshowing_ = false; // a window flag change shows the window again
+    bool exiting_ = false;
+    bool shutdownRan_ = false;
+    std::array<bool, 7> afterDoubleClick_{};
+    QString syntaxMessage_;
+    QSize clientPixels_;
+};
+
+} // namespace shell

@@ -1,0 +1,152 @@
+#include "shell/layout.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+template <int I> controls::Key& digit(calc::Form1& f) {
+    return f.Zifra[I];
+}
+
+// Rows of the tape: dey6 at the top, dey2 at the bottom, then the current
+// line and Text1, all above the keys' top row at 2400.
+constexpr int kTapeTop = 30;
+constexpr int kTapePitch = 345;
+constexpr int kLabelLeft = 390;
+constexpr int kLabelHeight = 330;
+
+} // namespace
+
+const std::array<KeyPlace, kKeyCount>& keyPlaces() {
+    static const std::array<KeyPlace, kKeyCount> table{{
+        {"Zifra(7)", 120, 3000, 420, 372, 7, 14.25, digit<7>},
+        {"Zifra(8)", 720, 3000, 420, 372, 8, 14.25, digit<8>},
+        {"Zifra(9)", 1320, 3000, 456, 372, 9, 14.25, digit<9>},
+        {"cmdLSkobka", 1920, 3000, 456, 372, 11, 12,
+         [](calc::Form1& f) -> controls::Key& { return f.cmdLSkobka; }},
+        {"cmdRSkobka", 2520, 3000, 456, 372, 12, 12,
+         [](calc::Form1& f) -> controls::Key& { return f.cmdRSkobka; }},
+        {"cmdProizv", 3120, 3000, 456, 372, 17, 14.25,
+         [](calc::Form1& f) -> controls::Key& { return f.cmdProizv; }},
+        {"CE", 3720, 3000, 456, 372, 20, 12, [](calc::Form1& f) -> controls::Key& { return f.CE; }},
+        {"Zifra(4)", 120, 3480, 456, 372, 4, 14.25, digit<4>},
+        {"Zifra(5)", 720, 3480, 456, 372, 5, 14.25, digit<5>},
+        {"Zifra(6)", 1320, 3480, 456, 372, 6, 14.25, digit<6>},
+        {"tochka", 1920, 3480, 456, 372, 10, 14.25,
+         [](calc::Form1& f) -> controls::Key& { return f.tochka; }},
+        {"Command3", 2520, 3480, 456, 372, 13, 10.5,
+         [](calc::Form1& f) -> controls::Key& { return f.Command3; }},
+        {"cmdDelen", 3120, 3480, 456, 372, 16, 14.25,
+         [](calc::Form1& f) -> controls::Key& { return f.cmdDelen; }},
+        {"Command5", 3720, 3480, 456, 372, 19, 10.5,
+         [](calc::Form1& f) -> controls::Key& { return f.Command5; }},
+        {"Zifra(1)", 120, 3960, 456, 372, 1, 14.25, digit<1>},
+        {"Zifra(2)", 720, 3960, 456, 372, 2, 14.25, digit<2>},
+        {"Zifra(3)", 1320, 3960, 456, 372, 3, 14.25, digit<3>},
+        {"Zifra(0)", 1920, 3960, 456, 372, 0, 14.25, digit<0>},
+        {"cmdPlus", 2520, 3960, 456, 372, 14, 14.25,
+         [](calc::Form1& f) -> controls::Key& { return f.cmdPlus; }},
+        {"cmdMinus", 3120, 3960, 456, 372, 15, 14.25,
+         [](calc::Form1& f) -> controls::Key& { return f.cmdMinus; }},
+        {"Command4", 3720, 3960, 450, 375, 18, 15.75,
+         [](calc::Form1& f) -> controls::Key& { return f.Command4; }},
+        {"C", 2520, 2400, 456, 372, 21, 14.25,
+         [](calc::Form1& f) -> controls::Key& { return f.C; }},
+        {"CO", 3120, 2400, 456, 372, 22, 10.5,
+         [](calc::Form1& f) -> controls::Key& { return f.CO; }},
+        {"Command2", 3720, 2400, 456, 372, 23, 14.25,
+         [](calc::Form1& f) -> controls::Key& { return f.Command2; }},
+    }};
+    return table;
+}
+
+QRect Places::tapeLabel(int N) {
+    const int row = 6 - N;
+    return {kLabelLeft, kTapeTop + row * kTapePitch + 45, 4095, kLabelHeight};
+}
+
+// Each bar sits at the left edge, just above and left of its label.
+QRect Places::tapeBar(int N) {
+    const int row = 6 - N;
+    return {0, kTapeTop + row * kTapePitch, 375, 375};
+}
+
+QRect Places::dey() {
+    return {kLabelLeft, 1800, 4095, kLabelHeight};
+}
+QRect Places::deyscroll() {
+    return {0, 1800, 375, 330};
+}
+QRect Places::Text1() {
+    return {120, 2085, 4020, 300};
+}
+QRect Places::VSl1() {
+    return {3870, 45, 252, 1815};
+}
+QRect Places::Command6() {
+    return {4140, 45, 105, 1815};
+}
+QRect Places::Command7() {
+    return {-3000, -3000, 600, 375};
+}
+QRect Places::l1() {
+    return {0, 1770, kClientWidth, 15};
+}
+QRect Places::l2() {
+    return {0, 2070, kClientWidth, 15};
+}
+QRect Places::l3() {
+    return {0, 4410, kClientWidth, 15};
+}
+QRect Places::Lin3() {
+    return {0, 0, kClientWidth, 15};
+}
+QRect Places::Line1() {
+    return {3855, 45, 15, 1725};
+}
+
+QFont tapeFont() {
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(12);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+QFont keyFont(double pointSize) {
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+Twips Twips::forScreen(const QWidget* widget) {
+    const QScreen* screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+    return Twips(1440.0 / (dpi > 0 ? dpi : 96.0));
+}
+
+int Twips::toPixels(int twips) const {
+    return static_cast<int>(std::lround(twips / perPixel_));
+}
+
+QRect Twips::toPixels(const QRect& r) const {
+    return {toPixels(r.x()), toPixels(r.y()), toPixels(r.width()), toPixels(r.height())};
+}
+
+int Twips::fromPixels(int pixels) const {
+    return static_cast<int>(std::lround(pixels * perPixel_));
+}
+
+} // namespace shell

@@ -1,0 +1,115 @@
+#include "shell/platform.h"
+
+#include "shell/MainWindow.h"
+#include "shell/layout.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWindow>
+
+namespace shell {
+
+void QtBeeper::beep() {
+    QApplication::beep();
+}
+
+calc::Text QtClipboard::text() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        return {};
+    }
+    return controls::fromUtf8(clipboard->text().toStdString());
+}
+
+namespace {
+
+void tell(QWidget* parent, const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TB - Tabulon"), message,
+                                QMessageBox::Ok, parent);
+    box->setObjectName("printerMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+void QtPrinter::printLines(const std::vector<calc::Text>& lines) {
+    // Print support is set up only here, when a tape is printed.
+    std::unique_ptr<QPrinter> printer;
+    if (!pdfOutput_.isEmpty()) {
+        printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfOutput_);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            tell(parent_, QStringLiteral("No printer is available: the tape was not printed."));
+            return;
+        }
+        printer = std::make_unique<QPrinter>(info);
+    }
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        tell(parent_,
+             QStringLiteral("The printer could not be started: the tape was not printed."));
+        return;
+    }
+    QFont font = tapeFont();
+    font.setItalic(false);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, printer.get());
+    const int pageHeight = painter.viewport().height();
+    int y = metrics.ascent();
+    for (const calc::Text& line : lines) {
+        if (y + metrics.descent() > pageHeight) {
+            printer->newPage();
+            y = metrics.ascent();
+        }
+        painter.drawText(0, y, QString::fromStdString(controls::toUtf8(line)));
+        y += metrics.lineSpacing();
+    }
+    painter.end();
+}
+
+void QtWindowDrag::startDrag() {
+    if (suppressed_ || window_ == nullptr || window_->windowHandle() == nullptr) {
+        return;
+    }
+    ++started_;
+    window_->windowHandle()->startSystemMove();
+}
+
+bool QtTopmost::ticked() const {
+    return window_ != nullptr && window_->onTopTicked();
+}
+
+void QtTopmost::setTopmost(bool on) {
+    if (window_ != nullptr) {
+        window_->setTopmost(on);
+    }
+}
+
+calc::Services Platform::services(const QString& dataDir) {
+    calc::Services s;
+    s.beeper = &beeper;
+    s.clipboard = &clipboard;
+    s.printer = &printer;
+    s.drag = &drag;
+    s.topmost = &topmost;
+    s.dialogs = &dialogs;
+    s.dataDir = std::filesystem::path(dataDir.toStdString());
+    return s;
+}
+
+void Platform::attach(MainWindow* window) {
+    printer.setParent(window);
+    drag.setWindow(window);
+    topmost.setWindow(window);
+    dialogs.setParent(window);
+}
+
+} // namespace shell

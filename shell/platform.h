@@ -1,0 +1,78 @@
+// The platform behind the calculator's seams: beep, clipboard, printer,
+// window drag and always-on-top, over Qt.
+#pragma once
+
+#include "calc/seams.h"
+#include "shell/file_dialog.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace shell {
+
+class MainWindow;
+
+class QtBeeper : public calc::Beeper {
+  public:
+    void beep() override;
+};
+
+class QtClipboard : public calc::Clipboard {
+  public:
+    calc::Text text() override;
+};
+
+// Prints the lines on the default printer. Where there is none, the user
+// is told so instead of the lines silently going nowhere.
+class QtPrinter : public calc::Printer {
+  public:
+    void printLines(const std::vector<calc::Text>& lines) override;
+    void setParent(QWidget* parent) { parent_ = parent; }
+    // Prints into this PDF file instead of the default printer.
+    void setPdfOutput(const QString& file) { pdfOutput_ = file; }
+
+  private:
+    QPointer<QWidget> parent_;
+    QString pdfOutput_;
+};
+
+class QtWindowDrag : public calc::WindowDrag {
+  public:
+    void startDrag() override;
+    void setWindow(QWidget* window) { window_ = window; }
+    // While suppressed, a press starts no move (its release must be seen).
+    void setSuppressed(bool suppressed) { suppressed_ = suppressed; }
+    int started() const { return started_; }
+
+  private:
+    QPointer<QWidget> window_;
+    bool suppressed_ = false;
+    int started_ = 0;
+};
+
+class QtTopmost : public calc::Topmost {
+  public:
+    bool ticked() const override;
+    void setTopmost(bool on) override;
+    void setWindow(MainWindow* window) { window_ = window; }
+
+  private:
+    MainWindow* window_ = nullptr;
+};
+
+// Owns the seams; they live as long as the Form1 that uses them.
+class Platform {
+  public:
+    calc::Services services(const QString& dataDir);
+    void attach(MainWindow* window);
+
+    QtBeeper beeper;
+    QtClipboard clipboard;
+    QtPrinter printer;
+    QtWindowDrag drag;
+    QtTopmost topmost;
+    QtFileDialog dialogs;
+};
+
+} // namespace shell

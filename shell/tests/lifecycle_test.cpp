@@ -1,0 +1,208 @@
+// The life cycle: what option.ini gives at start, what closing writes, the
+// exits that write nothing, the activation after a hide, and the settings
+// and data-folder helpers.
+#include "shell/tests/window_fixture.h"
+
+#include "shell/SettingsFile.h"
+#include "shell/data_dir.h"
+#include "tape/intro.h"
+
+#include <QSettings>
+
+namespace shell::testing {
+namespace {
+
+class LifecycleTest : public WindowFixture {
+  protected:
+    QByteArray readFile(const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString stored(const QString& key) { return ReadIniKey(key, dir.filePath("option.ini")); }
+    QString tickedColour() {
+        QString ticked;
+        for (const char* name : {"mnuGray", "mnuBlue", "mnuWhite", "mnuViolet", "mnuGreen",
+                                 "mnuYellow", "mnuStandart"}) {
+            if (window->action(name)->isChecked()) {
+                ticked += name;
+            }
+        }
+        return ticked;
+    }
+};
+
+struct StartRow {
+    const char* name;
+    const char* optionIni;
+    bool italic;
+    const char* fontCaption;
+    bool onTop;
+    const char* colour;
+    bool autostart;
+    bool autosave;
+};
+
+class StartTest : public LifecycleTest, public ::testing::WithParamInterface<StartRow> {};
+
+TEST_P(StartTest, StoredSettingsAreAppliedAtStart) {
+    const StartRow& row = GetParam();
+    start(row.optionIni);
+    EXPECT_EQ(window->fontItalic(), row.italic);
+    EXPECT_EQ(find("Text1")->font().italic(), row.italic);
+    EXPECT_EQ(find("dey")->font().italic(), row.italic);
+    EXPECT_EQ(window->action("mnuFont")->text(), row.fontCaption);
+    EXPECT_EQ(window->action("onTop")->isChecked(), row.onTop);
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), row.onTop);
+    EXPECT_EQ(tickedColour(), row.colour);
+    EXPECT_EQ(window->action("mStart")->isChecked(), row.autostart);
+    EXPECT_EQ(window->action("mnuSExit")->isChecked(), row.autosave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionIni, StartTest,
+    ::testing::Values(StartRow{"NoFileGivesTheDesignState", "", true, "&Direct Font", false,
+                               "mnuStandart", false, true},
+                      StartRow{"OnlyDirectFontStopsAtTheMissingTop", "[Interface]\nfont=direct\n",
+                               false, "&Italic Font", false, "mnuStandart", false, true},
+                      StartRow{"TopAndColourWithoutAutosaveUntickSaveWithExit",
+                               "[Interface]\ntop=onTop\ncolor=Gray\n", true, "&Direct Font", true,
+                               "mnuGray", false, false},
+                      StartRow{"CapitalItalicMatchesNothing", "[Interface]\nfont=Italic\n", true,
+                               "&Direct Font", false, "mnuStandart", false, true},
+                      StartRow{
+                          "EveryKey",
+                          "[Interface]\nfont=italic\ntop=notonTop\ncolor=Green\nautostart=true\n"
+                          "autosave=false\n",
+                          true, "&Direct Font", false, "mnuGreen", true, false},
+                      StartRow{"UnknownColourChangesNothingButTheTicksGoOn",
+                               "[Interface]\ntop=sideways\ncolor=Pink\nautosave=true\n", true,
+                               "&Direct Font", false, "mnuStandart", false, true},
+                      StartRow{"GarbageGivesTheDesignState", "\x01\x02[[[ = =\n\xff\xfe;;\nfont",
+                               true, "&Direct Font", false, "mnuStandart", false, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LifecycleTest, ClosingWritesTheSettingsAndTheAutosavedTape) {
+    start();
+    for (const char* key : {"Zifra(2)", "cmdPlus", "Zifra(3)", "Command2"}) {
+        click(key);
+    }
+    window->action("mnuViolet")->trigger();
+    window->action("mnuFont")->trigger();
+    EXPECT_TRUE(window->close());
+
+    EXPECT_EQ(stored("autosave"), "true");
+    EXPECT_EQ(stored("autostart"), "false");
+    EXPECT_EQ(stored("font"), "direct");
+    EXPECT_EQ(stored("top"), "notonTop");
+    EXPECT_EQ(stored("color"), "Violet");
+    QByteArray expected;
+    for (std::u32string_view line : tape::kIntro) {
+        expected += QByteArray::fromStdString(controls::toUtf8(line)) + "\r\n";
+    }
+    expected += "2+3=5\r\n";
+    EXPECT_EQ(readFile("autosave.tbn"), expected);
+}
+
+TEST_F(LifecycleTest, ClosingWithoutSaveWithExitLeavesTheAutosaveFileAlone) {
+    writeFile("autosave.tbn", "earlier\r\n");
+    start();
+    window->action("mnuSExit")->trigger();
+    window->close();
+    EXPECT_EQ(stored("autosave"), "false");
+    EXPECT_EQ(readFile("autosave.tbn"), "earlier\r\n");
+}
+
+TEST_F(LifecycleTest, ExitCommandsWriteNothing) {
+    for (const char* command : {"mnuExit", "mPopExit"}) {
+        SCOPED_TRACE(command);
+        writeFile("option.ini", "[Interface]\nfont=direct\n");
+        start("[Interface]\nfont=direct\n");
+        QFile::remove(dir.filePath("autosave.tbn"));
+        window->action(command)->trigger();
+        window->close(); // the close that follows an exit stores nothing either
+        EXPECT_EQ(readFile("option.ini"), "[Interface]\nfont=direct\n");
+        EXPECT_EQ(readFile("autosave.tbn"), "<missing>");
+        window.reset();
+        form.reset();
+    }
+}
+
+TEST_F(LifecycleTest, ShowingAfterAHideAppliesTheStoredSettingsAgain) {
+    start("[Interface]\ntop=notonTop\ncolor=Blue\nautosave=true\n");
+    window->action("onTop")->trigger();
+    window->action("mnuGray")->trigger();
+    window->action("mnuSExit")->trigger();
+    ASSERT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    window->hide();
+    window->restoreWindow();
+    EXPECT_FALSE(window->action("onTop")->isChecked());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(tickedColour(), "mnuBlue");
+    EXPECT_TRUE(window->action("mnuSExit")->isChecked());
+}
+
+TEST_F(LifecycleTest, SessionEndRunsTheShutdownOnce) {
+    start();
+    window->endSession();
+    EXPECT_TRUE(window->shutdownRan());
+    EXPECT_EQ(stored("color"), "Stand");
+    QFile::remove(dir.filePath("option.ini"));
+    window->close();
+    EXPECT_EQ(readFile("option.ini"), "<missing>");
+}
+
+TEST(SettingsFile, MissingKeysAndListsReadAsEmptyAndWritesReport) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("option.ini");
+    EXPECT_EQ(ReadIniKey("font", file), "");
+    {
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+        raw.write("[Interface]\ncolor=Gray, Blue\ntop=onTop\n[Other]\nfont=italic\n");
+    }
+    EXPECT_EQ(ReadIniKey("color", file), ""); // QSettings reads it as a list
+    EXPECT_EQ(ReadIniKey("top", file), "onTop");
+    EXPECT_EQ(ReadIniKey("font", file), ""); // another section
+    EXPECT_TRUE(WriteIniKey("font", "direct", file));
+    EXPECT_EQ(ReadIniKey("font", file), "direct");
+    // A folder that cannot be made: its parent is a file.
+    EXPECT_FALSE(WriteIniKey("font", "direct", dir.filePath("option.ini/option.ini")));
+}
+
+TEST(DataDir, OptionsAreReadAndBadOnesRefused) {
+    struct Row {
+        QStringList arguments;
+        bool ok;
+        QString dataDir;
+    };
+    const Row rows[] = {
+        {{"tabulon"}, true, ""},
+        {{"tabulon", "--data-dir", "/tmp/x"}, true, "/tmp/x"},
+        {{"tabulon", "--data-dir=/tmp/y"}, true, "/tmp/y"},
+        {{"tabulon", "--data-dir"}, false, ""},
+        {{"tabulon", "--data-dir="}, false, ""},
+        {{"tabulon", "--colour"}, false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        QString error;
+        const auto options = parseWindowOptions(row.arguments, &error);
+        ASSERT_EQ(options.has_value(), row.ok);
+        if (options) {
+            EXPECT_EQ(options->dataDir, row.dataDir);
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+    QTemporaryDir dir;
+    const QString made = prepareDataDir(dir.filePath("a/b"));
+    EXPECT_TRUE(QDir(made).exists());
+}
+
+} // namespace
+} // namespace shell::testing

@@ -1,0 +1,54 @@
+// A window on a temporary data folder, loaded and shown offscreen.
+#pragma once
+
+#include "shell/MainWindow.h"
+#include "shell/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace shell::testing {
+
+inline QString qText(const controls::Text& text) {
+    return QString::fromStdString(controls::toUtf8(text));
+}
+
+class WindowFixture : public ::testing::Test {
+  protected:
+    // Writes option.ini before the window starts; "" writes none.
+    void start(const QByteArray& optionIni = {}) {
+        ASSERT_TRUE(dir.isValid());
+        if (!optionIni.isEmpty()) {
+            QFile file(dir.filePath("option.ini"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(optionIni);
+        }
+        form = std::make_unique<calc::Form1>(platform.services(dir.path()));
+        window = std::make_unique<MainWindow>(*form, platform, dir.path());
+        window->load();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <class W = QWidget> W* find(const QString& name) {
+        W* widget = window->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    QString text1() { return find<QLineEdit>("Text1")->text(); }
+    QString label(const QString& name) { return find<QLabel>(name)->text(); }
+
+    QTemporaryDir dir;
+    Platform platform;
+    std::unique_ptr<calc::Form1> form;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace shell::testing

@@ -1,0 +1,400 @@
+// The window's wiring: its controls and places, clicks, the keyboard,
+// menus, the tape lines' mouse actions, scroll bars and the platform.
+#include "shell/tests/window_fixture.h"
+
+#include "shell/file_dialog.h"
+#include "shell/layout.h"
+
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QScrollBar>
+
+namespace shell::testing {
+namespace {
+
+class WindowTest : public WindowFixture {
+  protected:
+    void SetUp() override { start(); }
+    void type(const char* keys) { QTest::keyClicks(find("Text1"), keys); }
+};
+
+TEST_F(WindowTest, FixedFramelessWindowWithItsCaptionAndClientArea) {
+    EXPECT_EQ(window->windowTitle(), "TB - Tabulon   ");
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(find<QLabel>("captionTitle")->text(), "TB - Tabulon   ");
+    EXPECT_NE(find("closeBox"), nullptr);
+    const Twips twips = Twips::forScreen(window.get());
+    EXPECT_EQ(window->clientArea()->size(), QSize(twips.toPixels(4260), twips.toPixels(4485)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed size
+    EXPECT_EQ(window->backgroundImage().size(), window->clientArea()->size());
+}
+
+TEST_F(WindowTest, KeysStandAtTheirPlacesWithCaptionsToolTipsAndFonts) {
+    const Twips twips = Twips::forScreen(window.get());
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* toolTip;
+        QRect place; // twips
+        double size;
+    };
+    const Row rows[] = {
+        {"Zifra(7)", "7", "", {120, 3000, 420, 372}, 14.25},
+        {"Zifra(0)", "0", "", {1920, 3960, 456, 372}, 14.25},
+        {"Command3", "+/ -", "", {2520, 3480, 456, 372}, 10.5},
+        {"cmdProizv", "X", "", {3120, 3000, 456, 372}, 14.25},
+        {"CE", "Del", "Delete last symbol", {3720, 3000, 456, 372}, 12},
+        {"Command4", "?", "square root", {3720, 3960, 450, 375}, 15.75},
+        {"C", "C", "Clear", {2520, 2400, 456, 372}, 14.25},
+        {"CO", "= C", "Equal and clear", {3120, 2400, 456, 372}, 10.5},
+        {"Command2", "=", "Equal", {3720, 2400, 456, 372}, 14.25},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* key = find<QLabel>(row.name);
+        EXPECT_EQ(key->text(), row.caption);
+        EXPECT_EQ(key->toolTip(), row.toolTip);
+        EXPECT_EQ(key->geometry(), twips.toPixels(row.place));
+        EXPECT_DOUBLE_EQ(key->font().pointSizeF(), row.size);
+        EXPECT_TRUE(key->font().bold());
+        EXPECT_TRUE(key->font().italic());
+    }
+    EXPECT_EQ(window->keys().size(), 24u);
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_NE(window->keyPicture(i), nullptr);
+    }
+    // Each caption lies over its own picture.
+    EXPECT_EQ(find("Image1(17)")->geometry(), find("cmdProizv")->geometry());
+}
+
+TEST_F(WindowTest, TapeLinesAreFixedPitchBoldItalicAndStackedAboveTheKeys) {
+    QWidget* previous = nullptr;
+    for (const char* name : {"dey6", "dey5", "dey4", "dey3", "dey2", "dey"}) {
+        SCOPED_TRACE(name);
+        auto* line = find<QLabel>(name);
+        const QFontMetrics metrics(line->font());
+        EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')); // fixed pitch
+        EXPECT_DOUBLE_EQ(line->font().pointSizeF(), 12);
+        EXPECT_TRUE(line->font().bold() && line->font().italic());
+        if (previous != nullptr) {
+            EXPECT_GT(line->y(), previous->y());
+        }
+        previous = line;
+    }
+    auto* text1 = find<QLineEdit>("Text1");
+    EXPECT_GT(text1->y(), find("dey")->y());
+    EXPECT_LE(text1->geometry().bottom(), find("C")->y());
+    EXPECT_TRUE(text1->alignment() & Qt::AlignRight);
+    for (int N = 2; N <= 6; ++N) {
+        auto* bar = find(QStringLiteral("sdey%1").arg(N));
+        auto* line = find(QStringLiteral("dey%1").arg(N));
+        EXPECT_EQ(bar->x(), 0);
+        EXPECT_LE(bar->y(), line->y());
+        EXPECT_LE(bar->x(), line->x());
+    }
+    EXPECT_GT(find("VSl1")->x(), find("dey2")->x());
+    EXPECT_EQ(find("Command6")->toolTip(), "Scroll");
+    EXPECT_LT(find("Command7")->geometry().right(), 0); // off-screen
+    for (const char* line : {"l1", "l2", "l3", "Lin3", "Line1"}) {
+        EXPECT_NE(window->ruledLine(line), nullptr) << line;
+    }
+}
+
+TEST_F(WindowTest, ClickedKeysReachTheModelAndTheWindowShowsTheResult) {
+    EXPECT_EQ(text1(), "0 ");
+    for (const char* key : {"Zifra(2)", "cmdPlus", "Zifra(3)", "Command2"}) {
+        click(key);
+    }
+    EXPECT_EQ(text1(), "5 ");
+    EXPECT_EQ(label("dey2"), "2+3=5");
+    EXPECT_EQ(label("dey"), "2+3");
+    EXPECT_EQ(form->tape.historyCount, 6);
+}
+
+TEST_F(WindowTest, DisabledKeyIgnoresClicksAndShowsDisabled) {
+    EXPECT_FALSE(find("cmdPlus")->isEnabled());
+    click("cmdPlus");
+    EXPECT_TRUE(form->curExpr.empty());
+    click("Zifra(5)");
+    EXPECT_TRUE(find("cmdPlus")->isEnabled());
+    EXPECT_FALSE(find("Command4")->isEnabled());
+}
+
+TEST_F(WindowTest, TypedCharactersGoToTheKeyPreviewAndEnterEvaluates) {
+    type("2+3");
+    EXPECT_EQ(label("dey"), "2+3");
+    EXPECT_EQ(text1(), "3 "); // consumed: nothing typed into the edit box
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    EXPECT_EQ(label("dey2"), "2+3=5");
+    EXPECT_EQ(text1(), "5 ");
+    QTest::keyClick(find("Text1"), Qt::Key_Escape); // the cancel button: Del
+    EXPECT_EQ(label("dey"), "2+");
+    QTest::keyClick(find("Text1"), Qt::Key_Backspace);
+    EXPECT_EQ(label("dey"), "2");
+}
+
+TEST_F(WindowTest, RefusedZeroGoesOnToTheFocusedEditBox) {
+    type("5+");
+    ASSERT_FALSE(form->Zifra[0].enabled);
+    find("Text1")->setFocus();
+    type("0");
+    EXPECT_EQ(form->curExpr, U"5+");
+    EXPECT_TRUE(text1().contains("0"));
+    EXPECT_EQ(qText(form->Text1.text), text1()); // the model follows the edit box
+}
+
+TEST_F(WindowTest, MenusHoldTheirItemsCaptionsAndShortcuts) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool checked;
+    };
+    const Row rows[] = {
+        {"mnuSave", "&Save As", "Ctrl+S", false},
+        {"mnuOpen", "&Open", "Ctrl+O", false},
+        {"mnuNew", "&New", "Ctrl+N", false},
+        {"mnuPrint", "&Print", "Ctrl+P", false},
+        {"mnuPaste", "&Paste", "Ctrl+V", false},
+        {"mStart", "Autostart", "", false},
+        {"mnuSExit", "Save with Exit", "Ctrl+A", true},
+        {"mnuExit", "&Exit", "Ctrl+X", false},
+        {"mnuFont", "&Direct Font", "", false},
+        {"onTop", "Always on &Top", "", false},
+        {"mnuGray", "&Gray", "Ctrl+G", false},
+        {"mnuBlue", "&Sea", "Ctrl+B", false},
+        {"mnuWhite", "&Blue", "Ctrl+W", false},
+        {"mnuViolet", "&Violet", "Ctrl+I", false},
+        {"mnuGreen", "&Lightgreen", "Ctrl+L", false},
+        {"mnuYellow", "&Skin", "Ctrl+Y", false},
+        {"mnuStandart", "&Standart (after restart)", "", true},
+        {"m1", "1", "Shift+F1", false},
+        {"m2", "2 ", "Shift+F2", false},
+        {"m10", "10", "", true},
+        {"m12", "12", "Shift+F12", false},
+        {"mnuHelp", "&?", "", false},
+        {"mPopRestore", "Restore", "", false},
+        {"mPopExit", "Exit", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QAction* item = window->action(row.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), row.caption);
+        EXPECT_EQ(item->shortcut(), QKeySequence(row.shortcut));
+        EXPECT_EQ(item->isChecked(), row.checked);
+    }
+    const QStringList bar{"&Option", "&Interface", "&Exactness", "&?"};
+    QStringList shown;
+    for (QAction* top : find<QMenuBar>({})->actions()) {
+        if (top->isVisible()) {
+            shown << top->text();
+        }
+    }
+    EXPECT_EQ(shown, bar);
+    EXPECT_EQ(window->popupMenu()->title(), "PopUp");
+}
+
+TEST_F(WindowTest, ExactnessItemsSetThePlacesAndMoveTheTick) {
+    window->action("m2")->trigger();
+    EXPECT_EQ(form->exactness, 2);
+    EXPECT_TRUE(window->action("m2")->isChecked());
+    EXPECT_FALSE(window->action("m10")->isChecked());
+    type("1/3");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    EXPECT_EQ(text1(), "0.33 ");
+    // Shift+F1 reaches the menu while the edit box has the focus.
+    QTest::keyClick(find("Text1"), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(form->exactness, 1);
+    EXPECT_TRUE(window->action("m1")->isChecked());
+}
+
+TEST_F(WindowTest, M12ResizesTheWindowToTheModelsWidth) {
+    window->action("m12")->trigger();
+    const Twips twips = Twips::forScreen(window.get());
+    EXPECT_EQ(window->clientArea()->width(), twips.toPixels(form->Width));
+    EXPECT_EQ(window->clientArea()->height(), twips.toPixels(form->ScaleHeight));
+    EXPECT_EQ(window->backgroundImage().size(), window->clientArea()->size());
+}
+
+TEST_F(WindowTest, MenuShortcutsWinOverTheEditBox) {
+    find("Text1")->setFocus();
+    QTest::keyClick(find("Text1"), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(window->action("mnuSExit")->isChecked());
+    QTest::keyClick(find("Text1"), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(window->action("mnuSExit")->isChecked());
+}
+
+TEST_F(WindowTest, ColourItemsTickOneAtATimeAndFontItemToggles) {
+    QString applied;
+    window->hooks().applyColour = [&](const QString& name) { applied = name; };
+    window->action("mnuViolet")->trigger();
+    EXPECT_EQ(applied, "mnuViolet");
+    int ticked = 0;
+    for (const char* name :
+         {"mnuGray", "mnuBlue", "mnuWhite", "mnuViolet", "mnuGreen", "mnuYellow", "mnuStandart"}) {
+        ticked += window->action(name)->isChecked() ? 1 : 0;
+    }
+    EXPECT_EQ(ticked, 1);
+    EXPECT_TRUE(window->action("mnuViolet")->isChecked());
+
+    window->action("mnuFont")->trigger();
+    EXPECT_EQ(window->action("mnuFont")->text(), "&Italic Font");
+    EXPECT_FALSE(find("Text1")->font().italic());
+    EXPECT_FALSE(find("Zifra(1)")->font().italic());
+    EXPECT_FALSE(find("dey3")->font().italic());
+    EXPECT_TRUE(find("dey3")->font().bold());
+    window->action("mnuFont")->trigger();
+    EXPECT_EQ(window->action("mnuFont")->text(), "&Direct Font");
+    EXPECT_TRUE(find("Text1")->font().italic());
+}
+
+TEST_F(WindowTest, OnTopTicksAndSetsTheWindowFlag) {
+    window->action("onTop")->trigger();
+    EXPECT_TRUE(window->action("onTop")->isChecked());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
+    window->action("onTop")->trigger();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+class TapeMouseTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        type("12+345");
+        QTest::keyClick(find("Text1"), Qt::Key_Return);
+        click("C");
+        ASSERT_EQ(label("dey2"), "12+345=357");
+    }
+    // Moves the pointer there; a move to where it already is would not be
+    // reported, so it goes through another spot first.
+    void hover(QWidget* widget, QPoint at) {
+        QTest::mouseMove(widget, at + QPoint(0, 3));
+        QTest::mouseMove(widget, at);
+    }
+    // The pixel of character k (1-based) of a tape line.
+    QPoint cell(int k) {
+        const Twips twips = Twips::forScreen(window.get());
+        return {twips.toPixels(kCharCell * (k - 1) + kCharCell / 2), 8};
+    }
+};
+
+TEST_F(TapeMouseTest, MoveOverADigitPreviewsAndDoubleClickTransfers) {
+    QWidget* dey2 = find("dey2");
+    hover(dey2, cell(5)); // the 5 of 345
+    EXPECT_EQ(text1(), "345 ");
+    EXPECT_EQ(form->pickedNumber, U"345");
+    QTest::mouseClick(dey2, Qt::LeftButton, {}, cell(5));
+    EXPECT_TRUE(form->curExpr.empty()) << "a single left click transfers nothing";
+    QTest::mouseDClick(dey2, Qt::LeftButton, {}, cell(5));
+    QTest::mouseRelease(dey2, Qt::LeftButton, {}, cell(5));
+    EXPECT_EQ(form->curExpr, U"345");
+    EXPECT_EQ(label("dey"), "345");
+}
+
+TEST_F(TapeMouseTest, RightClickTransfersTheLinesExpression) {
+    QTest::mouseClick(find("dey2"), Qt::RightButton, {}, cell(2));
+    EXPECT_EQ(form->curExpr, U"12+345");
+    EXPECT_EQ(label("dey"), "12+345");
+}
+
+TEST_F(TapeMouseTest, LeftPressDragsTheWindowRightPressDoesNot) {
+    const int before = platform.drag.started();
+    QTest::mousePress(find("dey3"), Qt::LeftButton, {}, cell(1));
+    QTest::mouseRelease(find("dey3"), Qt::LeftButton, {}, cell(1));
+    EXPECT_EQ(platform.drag.started(), before + 1);
+    QTest::mouseClick(find("dey3"), Qt::RightButton, {}, cell(1));
+    EXPECT_EQ(platform.drag.started(), before + 1);
+}
+
+TEST_F(TapeMouseTest, MoveOverTheSurfaceUndoesThePreview) {
+    hover(find("dey2"), cell(5));
+    ASSERT_EQ(text1(), "345 ");
+    hover(window->clientArea(), QPoint(2, window->clientArea()->height() - 3));
+    EXPECT_EQ(text1(), "0 ");
+}
+
+TEST_F(WindowTest, UserMoveOfAScrollBarRunsTheModelsChangeOnce) {
+    type("1+1");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    auto* vsl1 = find<QScrollBar>("VSl1");
+    vsl1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(form->tape.VSl1.max(), form->tape.historyCount); // VSl1's Change ran
+    EXPECT_EQ(vsl1->maximum(), form->tape.VSl1.max());
+    EXPECT_EQ(vsl1->value(), form->tape.VSl1.value());
+}
+
+TEST_F(WindowTest, SyntaxErrorShowsOnTheEditBoxAndKeepsTheLine) {
+    form->curExpr = U"2+*3";
+    form->showCurrentLine();
+    window->refresh();
+    click("Command2");
+    EXPECT_FALSE(window->syntaxMessage().isEmpty());
+    EXPECT_EQ(find("Text1")->toolTip(), window->syntaxMessage());
+    EXPECT_TRUE(form->syntaxError.empty()) << "the window clears it";
+    EXPECT_EQ(label("dey"), "2+*3");
+    click("C");
+    EXPECT_TRUE(window->syntaxMessage().isEmpty());
+}
+
+TEST_F(WindowTest, PrintWithoutAPrinterTellsTheUser) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        GTEST_SKIP() << "a printer exists here";
+    }
+    window->action("mnuPrint")->trigger();
+    auto* box = window->findChild<QMessageBox*>("printerMessage");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().contains("printer"));
+    box->close();
+}
+
+TEST_F(WindowTest, PrintIntoAPdfWritesTheLines) {
+    const QString pdf = dir.filePath("tape.pdf");
+    platform.printer.setPdfOutput(pdf);
+    type("2+2");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    window->action("mnuPrint")->trigger();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST(FileDialogSetup, ClsDialogRecordBecomesQtDialogSettings) {
+    tape::clsDialog dialog;
+    dialog.InitDir = U"/tmp/tapes";
+    dialog.Filter = U"Tabulon (*.tbn|*.tbn";
+    const FileDialogSetup setup = fileDialogSetup(dialog.request(tape::DialogRequest::Kind::Save));
+    EXPECT_TRUE(setup.save);
+    EXPECT_EQ(setup.directory, "/tmp/tapes");
+    EXPECT_EQ(setup.nameFilters, QStringList{"Tabulon (*.tbn (*.tbn)"});
+    EXPECT_EQ(setup.fileName, ""); // the padded buffer holds no name
+    EXPECT_EQ(setup.title, "");
+}
+
+TEST_F(WindowTest, SaveAsWritesTheTapeWhereTheDialogSays) {
+    const QString path = dir.filePath("mine.tbn");
+    QString shownDir;
+    QStringList filters;
+    platform.dialogs.runner = [&](QWidget& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        shownDir = files.directory().absolutePath();
+        filters = files.nameFilters();
+        return path;
+    };
+    type("2+2");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    window->action("mnuSave")->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.endsWith("2+2=4\r\n"));
+    EXPECT_EQ(shownDir, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(filters.size(), 1);
+}
+
+} // namespace
+} // namespace shell::testing

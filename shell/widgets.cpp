@@ -1,0 +1,150 @@
+#include "shell/widgets.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QWindow>
+
+namespace shell {
+
+KeyLabel::KeyLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    // A move over a key belongs to the key, not to the window's surface.
+    setMouseTracking(true);
+}
+
+void KeyLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftDown_ = true;
+    }
+    emit pressed(event->button());
+    event->accept();
+}
+
+void KeyLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && leftDown_ &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        leftDown_ = false;
+    }
+    emit released(event->button());
+    event->accept();
+    if (click) {
+        emit clicked();
+    }
+}
+
+void KeyLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+TapeLabel::TapeLabel(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
+}
+
+void TapeLabel::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event->position().toPoint().x());
+    event->accept();
+}
+
+void TapeLabel::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->button());
+    event->accept();
+}
+
+void TapeLabel::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event->button());
+    event->accept();
+}
+
+void TapeLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit doubleClicked(event->button());
+    event->accept();
+}
+
+RuledLine::RuledLine(QWidget* parent) : QWidget(parent), colour_(Qt::black) {
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void RuledLine::setColour(const QColor& colour) {
+    colour_ = colour;
+    update();
+}
+
+void RuledLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_);
+}
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+void ClientArea::resizeBackground(const QSize& size, const QColor& fill) {
+    if (background_.size() == size) {
+        return;
+    }
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(fill);
+    if (!background_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, background_);
+    }
+    background_ = grown;
+    update();
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), background_, event->rect());
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    emit surfacePressed(event->button());
+    event->accept();
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    emit surfaceMoved();
+    event->accept();
+}
+
+CaptionBar::CaptionBar(const QString& title, QWidget* parent) : QWidget(parent) {
+    setObjectName("captionBar");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 1, 1, 1);
+    layout->setSpacing(2);
+    auto* label = new QLabel(title, this);
+    label->setObjectName("captionTitle");
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addWidget(label, 1);
+    auto* close = new QToolButton(this);
+    close->setObjectName("closeBox");
+    close->setText(QStringLiteral("\u00D7"));
+    close->setToolTip("Close");
+    close->setAutoRaise(true);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setFixedSize(16, 16);
+    layout->addWidget(close);
+    connect(close, &QToolButton::clicked, this, &CaptionBar::closeClicked);
+}
+
+void CaptionBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr) {
+        window()->windowHandle()->startSystemMove();
+    }
+    event->accept();
+}
+
+} // namespace shell

@@ -1,0 +1,205 @@
+// How events reach the model's handlers: key clicks, key preview, the
+// default and cancel buttons, mouse actions on the tape lines and the
+// surface, and scroll-bar moves.
+#include "shell/MainWindow.h"
+
+#include "shell/layout.h"
+#include "shell/platform.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace shell {
+
+namespace {
+
+calc::MouseButton toModel(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return calc::MouseButton::Left;
+    case Qt::RightButton:
+        return calc::MouseButton::Right;
+    default:
+        return calc::MouseButton::Middle;
+    }
+}
+
+// The Click of each key by its objectName.
+std::function<void(calc::Form1&)> clickOf(const QString& name) {
+    using F = calc::Form1;
+    if (name.startsWith("Zifra(")) {
+        const int index = name.mid(6, 1).toInt();
+        return [index](F& f) { f.Zifra_clicked(index); };
+    }
+    static const std::map<QString, void (F::*)()> handlers{
+        {"tochka", &F::tochka_clicked},
+        {"cmdPlus", &F::cmdPlus_clicked},
+        {"cmdMinus", &F::cmdMinus_clicked},
+        {"cmdProizv", &F::cmdProizv_clicked},
+        {"cmdDelen", &F::cmdDelen_clicked},
+        {"cmdLSkobka", &F::cmdLSkobka_clicked},
+        {"cmdRSkobka", &F::cmdRSkobka_clicked},
+        {"Command3", &F::Command3_clicked},
+        {"Command5", &F::Command5_clicked},
+        {"CE", &F::CE_clicked},
+        {"C", &F::C_clicked},
+        {"CO", &F::CO_clicked},
+        {"Command2", &F::Command2_clicked},
+        {"Command4", &F::Command4_clicked},
+    };
+    const auto handler = handlers.at(name);
+    return [handler](F& f) { (f.*handler)(); };
+}
+
+} // namespace
+
+void MainWindow::connectControls() {
+    for (KeyLabel* key : keys_) {
+        const auto click = clickOf(key->objectName());
+        const bool help = key->objectName() == "Command4";
+        connect(key, &KeyLabel::clicked, this, [this, click, help] {
+            forward([this, click] { click(form_); });
+            if (help && hooks_.showHelp) {
+                hooks_.showHelp(false);
+            }
+        });
+    }
+    connect(Command6_, &QPushButton::clicked, this,
+            [this] { forward([this] { form_.Command6_clicked(); }); });
+    connect(Command7_, &QPushButton::clicked, this,
+            [this] { forward([this] { form_.Command7_clicked(); }); });
+    connect(Text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_.Text1.text = controls::fromUtf8(text.toStdString());
+    });
+
+    const Twips twips = Twips::forScreen(this);
+    const double perPixel = twips.perPixel();
+    auto toTwips = [perPixel](int x) { return static_cast<int>(x * perPixel); };
+
+    connect(dey_, &TapeLabel::moved, this, [this, toTwips](int x) {
+        forward([this, x, toTwips] { form_.dey_MouseMove(toTwips(x)); });
+    });
+    connect(dey_, &TapeLabel::pressed, this, [this](Qt::MouseButton button) {
+        forward([this, button] { form_.dey_MouseDown(toModel(button)); });
+    });
+    for (int N = 2; N <= 6; ++N) {
+        TapeLabel* label = tapeLines_[static_cast<size_t>(N)];
+        connect(label, &TapeLabel::moved, this, [this, N, toTwips](int x) {
+            forward([this, N, x, toTwips] { form_.deyN_MouseMove(N, toTwips(x)); });
+        });
+        connect(label, &TapeLabel::pressed, this,
+                [this, N](Qt::MouseButton button) { tapeLinePressed(N, button); });
+        connect(label, &TapeLabel::released, this,
+                [this, N](Qt::MouseButton button) { tapeLineReleased(N, button); });
+        connect(label, &TapeLabel::doubleClicked, this,
+                [this, N](Qt::MouseButton button) { tapeLineDoubleClicked(N, button); });
+        connectScrollBar(tapeBars_[static_cast<size_t>(N)], form_.tape.bar(N));
+    }
+    connectScrollBar(deyscroll_, form_.deyscroll);
+    connectScrollBar(VSl1_, form_.tape.VSl1);
+
+    connect(client_, &ClientArea::surfacePressed, this, [this](Qt::MouseButton) {
+        if (windowHandle() != nullptr) {
+            windowHandle()->startSystemMove();
+        }
+    });
+    connect(client_, &ClientArea::surfaceMoved, this,
+            [this] { forward([this] { form_.Form_MouseMove(); }); });
+}
+
+// A press drags the window. A right press starts no move, so that its
+// release (which transfers the line's expression) is still seen.
+void MainWindow::tapeLinePressed(int N, Qt::MouseButton button) {
+    afterDoubleClick_[static_cast<size_t>(N)] = false;
+    platform_.drag.setSuppressed(button != Qt::LeftButton);
+    forward([this, N, button] { form_.deyN_MouseDown(N, toModel(button)); });
+    platform_.drag.setSuppressed(false);
+}
+
+// A single left click transfers nothing: only the release that ends a
+// double-click, and a right click's release, reach the model.
+void MainWindow::tapeLineReleased(int N, Qt::MouseButton button) {
+    bool& afterDouble = afterDoubleClick_[static_cast<size_t>(N)];
+    if (button == Qt::RightButton || (button == Qt::LeftButton && afterDouble)) {
+        afterDouble = false;
+        forward([this, N, button] { form_.deyN_MouseUp(N, toModel(button)); });
+    }
+}
+
+void MainWindow::tapeLineDoubleClicked(int N, Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        afterDoubleClick_[static_cast<size_t>(N)] = true; // no press, no drag
+    } else {
+        tapeLinePressed(N, button);
+    }
+}
+
+bool MainWindow::isMenuShortcut(const QKeyEvent* event) const {
+    const QKeySequence pressed(event->keyCombination());
+    for (const auto& [name, item] : actions_) {
+        if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Key preview: the window sees typed characters before the focused control.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    // A key event is offered to the focused widget and then to its parents;
+    // the preview takes it once, at the first receiver.
+    QWidget* focus = QApplication::focusWidget();
+    if (widget != (focus != nullptr && focus->window() == this ? focus : this)) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::ShortcutOverride) {
+        // The menus' shortcuts win over the edit box's own (Ctrl+V, Ctrl+X, ...).
+        if (isMenuShortcut(key)) {
+            key->ignore();
+            return true;
+        }
+        return false;
+    }
+    return handleKeyPress(key);
+}
+
+bool MainWindow::handleKeyPress(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: // the default button
+        forward([this] { form_.Command7_clicked(); });
+        return true;
+    case Qt::Key_Escape: // the cancel button
+        forward([this] { form_.Command6_clicked(); });
+        return true;
+    case Qt::Key_Backspace:
+        forward([this] { (void)form_.KeyPress(U'\b'); });
+        return true;
+    default:
+        break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QList<uint> characters = event->text().toUcs4();
+    if (characters.size() != 1) {
+        return false;
+    }
+    bool consumed = false;
+    forward([this, &characters, &consumed] {
+        consumed = form_.KeyPress(static_cast<char32_t>(characters.front()));
+    });
+    return consumed;
+}
+
+} // namespace shell
