@@ -1,0 +1,153 @@
+#include "core_fixture.h"
+
+namespace calc::test {
+namespace {
+
+TEST(Equal, Table) {
+    const Case cases[] = {
+        {"sum",
+         "2 + 3 =",
+         {.expr = "2+3",
+          .text1 = "5 ",
+          .dey = "2+3",
+          .keys = "++++-++++-",
+          .beeps = 4,
+          .lastLine = "2+3=5",
+          .historyCount = 6}},
+        {"trailing operator dropped",
+         "2 + =",
+         {.expr = "2+", .text1 = "2 ", .keys = "-+-+--++++", .lastLine = "2=2"}},
+        {"open bracket closed",
+         "( 2 + 3 =",
+         {.expr = "(2+3",
+          .openBrackets = 1,
+          .inBracket = 1,
+          .keys = "+++++++++-",
+          .lastLine = "(2+3)=5"}},
+        {"open multiplication dropped",
+         "5 X ( =",
+         {.expr = "5*(", .openBrackets = 1, .inBracket = 0, .lastLine = "5=5"}},
+        {"bracket left open outside it is not closed: the parser rejects it",
+         "( 2 + ( 3 ) =",
+         {.expr = "(2+(3)", .openBrackets = 1, .historyCount = 5}},
+        {"a third", "1 / 3 =", {.text1 = "0.3333333333 ", .lastLine = "1/3=0.3333333333"}},
+        {"Enter presses =", "2 X 4 Enter", {.text1 = "8 ", .lastLine = "2*4=8"}},
+        {"negative result keeps its zero", "1 - 1 . 5 =", {.text1 = "-0.5 "}},
+        {"sign typed after times goes with it",
+         "k:5*- Enter",
+         {.expr = "5*-", .lastLine = "5=5", .historyCount = 6}},
+        {"sign typed after divide goes with it", "k:8/- Enter", {.lastLine = "8=8"}},
+    };
+    runTable(cases);
+}
+
+TEST(Equal, RepeatAndExactness) {
+    Calculator calc;
+    calc.run("2 + 3 = =");
+    calc.check({.beeps = 5, .lastLine = "2+3=5", .historyCount = 6}, "same line twice");
+
+    const struct {
+        int places;
+        const char* keys;
+        const char* result;
+    } rows[] = {
+        {2, "1 / 3 =", "0.33 "},    {1, "1 / 4 =", "0.2 "}, // halves go to the even digit
+        {1, "3 / 4 =", "0.8 "},     {12, "2 / 3 =", "0.666666666667 "},
+        {3, "1 . 0 0 0 4 =", "1 "},
+    };
+    for (const auto& row : rows) {
+        Calculator c;
+        c.form.m_clicked(row.places);
+        c.run(row.keys);
+        c.check({.text1 = row.result}, row.keys);
+    }
+}
+
+TEST(EqualClear, Table) {
+    const Case cases[] = {
+        {"sum",
+         "2 + 3 =C",
+         {.expr = "",
+          .number = "",
+          .text1 = "5 ",
+          .dey = "",
+          .openBrackets = 0,
+          .inBracket = 0,
+          .keys = "++-+-++-+-",
+          .beeps = 4,
+          .lastLine = "2+3=5",
+          .historyCount = 6}},
+        {"closes and counts down the brackets",
+         "( ( 2 + 3 =C",
+         {.openBrackets = 0, .lastLine = "((2+3))=5"}},
+        {"space evaluates and clears", "2 + 3 k:_", {.expr = "", .lastLine = "2+3=5"}},
+        {"repeat of the line on dey2", "2 + 3 =C 2 + 3 =C", {.historyCount = 6}},
+        {"after = the same line is not repeated", "2 + 3 = =C", {.historyCount = 6}},
+        {"keyboard zero kept after =C", "2 =C k:05", {.expr = "05", .number = "05"}},
+    };
+    runTable(cases);
+}
+
+TEST(Equal, RefusedLines) {
+    const char* const lines[] = {"", "-", "(", "-(", "2r"};
+    for (const char* text : lines) {
+        Calculator calc;
+        calc.setLine(text, "");
+        const std::string keys = keyStates(calc.form);
+        calc.form.Command2_clicked();
+        calc.check(
+            {.expr = text, .text1 = "0 ", .keys = keys.c_str(), .beeps = 0, .historyCount = 5},
+            std::string("= on \"") + text + "\"");
+        calc.form.CO_clicked();
+        calc.check({.expr = text, .beeps = 1, .historyCount = 5},
+                   std::string("= C on \"") + text + "\"");
+    }
+}
+
+TEST(Equal, RejectedTextStaysForEditing) {
+    for (const bool clear : {false, true}) {
+        Calculator calc;
+        calc.run("( 2");
+        calc.setLine("(2+)*3", "3"); // as a paste can bring it
+        calc.form.inBracket = true;
+        clear ? calc.form.CO_clicked() : calc.form.Command2_clicked();
+        calc.check({.expr = "(2+)*3",
+                    .dey = "(2+)*3",
+                    .openBrackets = 1,
+                    .inBracket = 1,
+                    .beeps = 3,
+                    .historyCount = 5},
+                   clear ? "= C" : "=");
+        EXPECT_FALSE(calc.form.syntaxError.empty());
+        calc.run("Del Del Del 3 ) =");
+        calc.check({.lastLine = "(2+3)=5"}, "after mending the line");
+    }
+}
+
+TEST(Equal, FailedEvaluationPutsZeroOnTheTape) {
+    Calculator calc;
+    calc.setLine("1/0", "0");
+    calc.form.Command2_clicked();
+    calc.check({.text1 = "0 ", .lastLine = "1/0=0"}, "division by zero");
+    EXPECT_TRUE(calc.form.syntaxError.empty());
+}
+
+TEST(Equal, FullTapeKeepsTheNewestLine) {
+    Calculator calc;
+    tape::Tape& t = calc.form.tape;
+    for (int k = 5; k < tape::kHistorySize; ++k) {
+        t.history[static_cast<std::size_t>(k)] = controls::fromUtf8("line" + std::to_string(k));
+    }
+    t.historyCount = tape::kHistorySize;
+    calc.run("2 + 3 =");
+    calc.check({.lastLine = "2+3=5", .historyCount = 1001}, "=");
+    EXPECT_EQ(utf8(t.history[5]), "line6");
+    EXPECT_EQ(utf8(t.history[999]), "line1000");
+    EXPECT_EQ(utf8(t.dey2.caption), "2+3=5");
+    calc.run("X 2 =C");
+    calc.check({.lastLine = "2+3*2=8", .historyCount = 1001}, "= C");
+    EXPECT_EQ(utf8(t.history[999]), "2+3=5");
+}
+
+} // namespace
+} // namespace calc::test
