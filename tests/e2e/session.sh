@@ -1,0 +1,101 @@
+# Sourced by the end-to-end tests: a private X server with a window
+# manager, the calculator on a temporary data folder, and clean-up of
+# everything started here (by pid).
+set -euo pipefail
+
+TABULON=${1:?usage: test.sh TABULON ARTIFACTS}
+ARTIFACTS=${2:?usage: test.sh TABULON ARTIFACTS}
+mkdir -p "$ARTIFACTS"
+WORK=$(mktemp -d)
+DATA="$WORK/data"
+mkdir -p "$DATA"
+XVFB_PID=""
+WM_PID=""
+APP_PID=""
+
+cleanup() {
+    for pid in "$APP_PID" "$WM_PID" "$XVFB_PID"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [[ -s "$WORK/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$WORK/display" ]] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+    openbox >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    # openbox is up once it owns the window manager selection
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+# Starts the calculator and waits for its window; sets WID.
+start_tabulon() {
+    QT_QPA_PLATFORM=xcb "$TABULON" --data-dir "$DATA" >"$WORK/tabulon.log" 2>&1 &
+    APP_PID=$!
+    WID=$(timeout 30 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
+        fail "no window: $(cat "$WORK/tabulon.log")"
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
+    sleep 0.3
+}
+
+screenshot() {
+    import -window "$WID" "$ARTIFACTS/$1.png"
+    echo "screenshot: $ARTIFACTS/$1.png"
+}
+
+# A normal close request through the window manager, then the process ends.
+close_tabulon() {
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers alt+F4
+    for _ in $(seq 100); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        fail "the window did not close on Alt+F4"
+    fi
+    wait "$APP_PID" || fail "tabulon exited with $?: $(cat "$WORK/tabulon.log")"
+    APP_PID=""
+}
+
+# The autosaved tape: the five intro lines, then the given lines, each
+# ended by CR LF.
+check_autosave() {
+    local file="$DATA/autosave.tbn"
+    [[ -f "$file" ]] || fail "no autosave.tbn"
+    local count
+    count=$(grep -c $'\r$' "$file" || true)
+    [[ "$count" -eq $((5 + $#)) ]] || fail "autosave.tbn has $count CR LF lines: $(od -c "$file" | head)"
+    [[ "$(wc -l <"$file")" -eq $((5 + $#)) ]] || fail "autosave.tbn has lines without CR LF"
+    local underscores="_______________________"
+    [[ "$(sed -n 1p "$file")" == "$underscores"$'\r' ]] || fail "intro line 1: $(sed -n 1p "$file")"
+    [[ "$(sed -n 5p "$file")" == "$underscores"$'\r' ]] || fail "intro line 5: $(sed -n 5p "$file")"
+    local n=6
+    for line in "$@"; do
+        [[ "$(sed -n "${n}p" "$file")" == "$line"$'\r' ]] || fail "line $n is '$(sed -n "${n}p" "$file")', not '$line'"
+        n=$((n + 1))
+    done
+}
+
+check_setting() {
+    grep -qx "$1=$2" "$DATA/option.ini" || fail "option.ini has no $1=$2: $(cat "$DATA/option.ini")"
+}
