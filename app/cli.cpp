@@ -84,11 +84,11 @@ std::optional<std::string> parseAngle(std::string_view s) {
 
 // from_chars reads "." as the decimal point whatever the locale says.
 std::optional<double> parseValue(std::string_view s) {
-    if (!s.empty() && s.front() == '+') {
+    if (s.starts_with('+')) {
         s.remove_prefix(1);
-    }
-    if (s.empty() || s.front() == '+' || s.front() == ' ') {
-        return std::nullopt;
+        if (s.starts_with('-')) {
+            return std::nullopt;
+        }
     }
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status;
     std::string out;
     std::string err;
@@ -27,7 +27,7 @@ std::vector<char*> argvOf(std::vector<std::string>& args) {
     return argv;
 }
 
-Run run(std::vector<std::string> args, const std::string& input = "") {
+Outcome run(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.begin(), "tabulon");
     std::vector<char*> argv = argvOf(args);
     std::istringstream in(input);
@@ -50,7 +50,7 @@ class Results : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(Results, PrintOneLinePerExpression) {
     const ResultCase& c = GetParam();
-    const Run r = run(c.args, c.input);
+    const Outcome r = run(c.args, c.input);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, "");
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "12.566\n0.667\n",
                    0},
         ResultCase{"NoInput", {"-e", "-"}, "", "", 0}),
-    [](const testing::TestParamInfo<ResultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ResultCase>& p) { return p.param.name; });
 
 struct UsageCase {
     const char* name;
@@ -107,7 +107,7 @@ struct UsageCase {
 class Usage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(Usage, IsRefusedWithStatusTwo) {
-    const Run r = run(GetParam().args, "1\n");
+    const Outcome r = run(GetParam().args, "1\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("tabulon: ", 0), 0u) << r.err;
@@ -134,17 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"UnknownOption", {"-e", "1", "--frobnicate"}},
                     UsageCase{"UnquotedExpression", {"-e", "2", "+", "3"}},
                     UsageCase{"FlagWithValue", {"-e", "1", "--raw=yes"}}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UsageCase>& p) { return p.param.name; });
 
 TEST(Cli, HelpAndVersionGoToStandardOutput) {
     for (const char* option : {"--help", "-h"}) {
-        const Run r = run({option});
+        const Outcome r = run({option});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: tabulon", 0), 0u);
         EXPECT_NE(r.out.find("--data-dir DIR"), std::string::npos);
         EXPECT_EQ(r.err, "");
     }
-    const Run v = run({"--version"});
+    const Outcome v = run({"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out.rfind("tabulon ", 0), 0u);
 }
@@ -177,8 +177,8 @@ TEST(Cli, WantsCommandLineOnlyForItsOwnOptions) {
 // was flushed: a result must be flushed before the next line is read.
 class LineByLineInput : public std::streambuf {
   public:
-    LineByLineInput(std::vector<std::string> lines, const std::string& flushed)
-        : lines(std::move(lines)), flushed(flushed) {}
+    LineByLineInput(std::vector<std::string> served, const std::string& output)
+        : lines(std::move(served)), flushed(output) {}
     std::vector<std::string> flushedBeforeRead;
 
   protected:
@@ -253,7 +253,7 @@ TEST(Cli, IgnoresTheLocaleDecimalPoint) {
     };
     const std::locale previous =
         std::locale::global(std::locale(std::locale::classic(), new Comma));
-    const Run r = run({"--var", "x=2.5", "-e", "x/4", "--exactness", "3"});
+    const Outcome r = run({"--var", "x=2.5", "-e", "x/4", "--exactness", "3"});
     std::locale::global(previous);
     EXPECT_EQ(r.out, "0.625\n");
     EXPECT_EQ(r.status, 0);
