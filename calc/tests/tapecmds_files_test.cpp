@@ -162,6 +162,34 @@ TEST_F(TapeCommands, SavedTapeOpensTwoEntriesLonger) {
     EXPECT_EQ(dialogs.requests.at(1).kind, tape::DialogRequest::Kind::Open);
 }
 
+TEST_F(TapeCommands, OpenedBytesComeBackUnchangedOnSave) {
+    using namespace std::string_literals;
+    const std::string bytes = "2+2=4\r\n\xC2\xB5m\r\n\xFF\xFE bad\r\n1\0002\r\n\r\n  \r\n"s;
+    writeBytes(dir / "in.tbn", bytes);
+    open(dir / "in.tbn");
+    dialogs.choice = dir / "out.tbn";
+    form->mnuSave_clicked();
+    const std::string twoIntroLines =
+        controls::toUtf8(tape::kIntro[0]) + "\r\n" + controls::toUtf8(tape::kIntro[1]) + "\r\n";
+    EXPECT_EQ(bytesOf(dir / "out.tbn"), twoIntroLines + bytes);
+}
+
+TEST_F(TapeCommands, FullTapeSavesAllItsEntries) {
+    writeBytes(dir / "full.tbn", numberedLines(999));
+    open(dir / "full.tbn");
+    ASSERT_EQ(form->tape.historyCount, 1001);
+    dialogs.choice = dir / "saved.tbn";
+    form->mnuSave_clicked();
+    const std::string saved = bytesOf(dir / "saved.tbn");
+    std::size_t lines = 0;
+    for (std::size_t at = saved.find("\r\n"); at != std::string::npos;
+         at = saved.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1001u);
+    EXPECT_TRUE(saved.ends_with("L998\r\nL999\r\n"));
+}
+
 struct OpenCase {
     const char* name;
     int lines;
