@@ -1,0 +1,61 @@
+#include "core_fixture.h"
+
+namespace calc::test {
+namespace {
+
+TEST(Keyboard, Table) {
+    const Case cases[] = {
+        {"minus after a digit changes the sign",
+         "k:5-3",
+         {.expr = "-53", .number = "-53", .text1 = "-53 ", .beeps = 3}},
+        {"subtraction is plus then minus", "k:5+-3", {.expr = "5-3", .number = "3"}},
+        {"minus swaps a minus back to plus", "5 - k:-", {.expr = "5+", .beeps = 3}},
+        {"negative sign after times", "k:5*-3", {.expr = "5*-3", .number = "3"}},
+        {"negative sign after divide", "k:5/-3", {.expr = "5/-3"}},
+        {"zeros typed, the help key untouched",
+         "k:100",
+         {.expr = "100", .number = "100", .keys = "++++-+++++"}},
+        {"digit after a bracket", "( 2 ) k:3", {.expr = "(2)*3", .number = "3"}},
+        {"zero after a bracket", "( 2 ) k:0", {.expr = "(2)*0", .number = "0"}},
+        {"point operators and brackets",
+         "k:(2.5+1)*3",
+         {.expr = "(2.5+1)*3", .openBrackets = 0, .beeps = 9}},
+        {"disabled keys do nothing and stay quiet", "k:+*/)", {.expr = "", .beeps = 0}},
+        {"equals typed does nothing", "k:2+3=", {.expr = "2+3", .beeps = 3, .historyCount = 5}},
+        {"other characters are taken and ignored", "k:2xq#", {.expr = "2", .beeps = 1}},
+        {"space at start only beeps", "k:_", {.expr = "", .text1 = "0 ", .beeps = 1}},
+        {"minus on an empty line after an operator starts a number",
+         "5 + C k:-3",
+         {.expr = "-3", .number = "3"}},
+        {"minus at start changes the empty number's sign", "k:-", {.expr = "0", .text1 = "0"}},
+        {"typed digits obey the length limits",
+         "k:1234567890123",
+         {.expr = "123456789012", .beeps = 12}},
+    };
+    runTable(cases);
+}
+
+TEST(Keyboard, RefusedZeroGoesOnToTheFocusedControl) {
+    Calculator calc;
+    calc.run("5 +");
+    const std::string keys = keyStates(calc.form);
+    EXPECT_FALSE(calc.form.KeyPress(U'0'));
+    calc.check({.expr = "5+", .number = "", .text1 = "0 ", .keys = keys.c_str(), .beeps = 3},
+               "zero after plus");
+    EXPECT_TRUE(calc.form.KeyPress(U'7'));
+    EXPECT_TRUE(calc.form.KeyPress(U'+'));
+    EXPECT_TRUE(calc.form.KeyPress(U'+')); // refused: still taken
+    EXPECT_TRUE(calc.form.KeyPress(U'='));
+    EXPECT_TRUE(calc.form.KeyPress(U'\r'));
+}
+
+TEST(Keyboard, SwapTrimsTheRestOfTheLine) {
+    Calculator calc;
+    calc.run("5 +");
+    calc.setLine(" 5 +", ""); // blanks as a paste may bring them
+    calc.form.KeyPress(U'-');
+    calc.check({.expr = "5-", .dey = "5-"}, "swap");
+}
+
+} // namespace
+} // namespace calc::test
