@@ -6,6 +6,7 @@
 #include "controls/text.h"
 #include "parser/clsExprParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -236,15 +237,17 @@ class LineEvaluator {
 
     // Plain ASCII, the usual case, is copied without the UTF-8 decoder.
     void widen(std::string_view bytes) {
-        wide.resize(bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
-            if (b >= 0x80) {
-                wide = controls::fromUtf8(bytes);
-                return;
-            }
-            wide[i] = b;
+        unsigned char high = 0;
+        for (const char c : bytes) {
+            high |= static_cast<unsigned char>(c);
         }
+        if (high >= 0x80) {
+            wide = controls::fromUtf8(bytes);
+            return;
+        }
+        wide.resize(bytes.size());
+        std::transform(bytes.begin(), bytes.end(), wide.begin(),
+                       [](char c) { return static_cast<char32_t>(c); });
     }
 
     static void narrowInto(const controls::Text& text, std::string& out) {
