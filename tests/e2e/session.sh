@@ -38,6 +38,8 @@ start_x() {
     done
     [[ -s "$WORK/display" ]] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -n1 "$WORK/display")"
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     # openbox is up once it owns the window manager selection
