@@ -87,7 +87,8 @@ std::string temporaryName(const std::string& base) {
     static std::atomic<std::uint32_t> counter{0};
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
+    // Short enough to stay a valid name beside a target of the longest name.
+    return "." + base.substr(0, 120) + ".tmp-" + std::to_string(::getpid()) + "-" +
            std::to_string(counter.fetch_add(1)) + "-" + std::to_string(now.tv_nsec);
 }
 

@@ -156,6 +156,12 @@ TEST_F(TempDir, WrittenEntriesReadBackUnchanged) {
     EXPECT_EQ(listing(), std::vector<fs::path>{"t.tbn"});
 }
 
+TEST_F(TempDir, SavesUnderTheLongestFileName) {
+    const fs::path file = dir / (std::string(251, 'n') + ".tbn"); // 255 bytes
+    ASSERT_TRUE(writeTapeFile(file, std::vector<Text>{U"1"}, TextCodec::utf8()));
+    EXPECT_EQ(bytesOf(file), "1\r\n");
+}
+
 TEST_F(TempDir, ReadingSomethingOtherThanAFileGivesNothing) {
     EXPECT_FALSE(readTapeFile(dir / "missing.tbn", TextCodec::utf8()).has_value());
     EXPECT_FALSE(readTapeFile(dir, TextCodec::utf8()).has_value());
