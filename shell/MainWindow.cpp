@@ -110,8 +110,10 @@ void MainWindow::buildControls() {
         key->setObjectName(QString::fromLatin1(place.name));
         key->setGeometry(rect);
         key->setFont(keyFont(place.fontSize));
+        // A disabled key keeps the palette's grey.
         QPalette pal = key->palette();
-        pal.setColor(QPalette::WindowText, toQColor(0x800000));
+        pal.setColor(QPalette::Active, QPalette::WindowText, toQColor(0x800000));
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, toQColor(0x800000));
         key->setPalette(pal);
         keys_.push_back(key);
     }
