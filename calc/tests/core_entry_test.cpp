@@ -92,5 +92,27 @@ TEST(Entry, MinusIsNotDoubled) {
     calc.check({.expr = "5-"}, "second minus");
 }
 
+TEST(Entry, OperationsOnAnEmptyLineStayConsistent) {
+    // Reached only when the key table is bypassed (or by keys it leaves on).
+    const struct {
+        const char* name;
+        void (Form1::*op)();
+        const char* expr;
+        int openBrackets;
+    } rows[] = {
+        {"close bracket", &Form1::RSk, "", 0},  {"minus", &Form1::minus, "-", 0},
+        {"plus", &Form1::plus, "+", 0},         {"point", &Form1::toch, "0.", 0},
+        {"open bracket", &Form1::LSk, "(", 1},  {"delete", &Form1::Backspace, "", 0},
+        {"sign change", &Form1::otriz, "0", 0}, {"= C", &Form1::COch, "", 0},
+    };
+    for (const auto& row : rows) {
+        Calculator calc;
+        calc.form.cmdRSkobka.enabled = true; // as Init leaves it
+        (calc.form.*row.op)();
+        calc.check({.expr = row.expr, .dey = row.expr, .openBrackets = row.openBrackets}, row.name);
+        EXPECT_FALSE(calc.form.inBracket && row.openBrackets == 0) << row.name;
+    }
+}
+
 } // namespace
 } // namespace calc::test
