@@ -76,11 +76,26 @@ void QtPrinter::printLines(const std::vector<calc::Text>& lines) {
 }
 
 void QtWindowDrag::startDrag() {
-    if (suppressed_ || window_ == nullptr || window_->windowHandle() == nullptr) {
+    if (suppressed_ || window_ == nullptr) {
         return;
     }
     ++started_;
-    window_->windowHandle()->startSystemMove();
+    armed_ = true;
+    armedAt_ = pressedAt_;
+}
+
+void QtWindowDrag::pointerMoved(Qt::MouseButtons buttons, const QPoint& globalPosition) {
+    if (!armed_ || buttons == Qt::NoButton) {
+        return;
+    }
+    if ((globalPosition - armedAt_).manhattanLength() < QApplication::startDragDistance()) {
+        return;
+    }
+    armed_ = false;
+    ++moves_;
+    if (window_ != nullptr && window_->windowHandle() != nullptr) {
+        window_->windowHandle()->startSystemMove();
+    }
 }
 
 bool QtTopmost::ticked() const {

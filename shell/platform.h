@@ -37,18 +37,31 @@ class QtPrinter : public calc::Printer {
     QString pdfOutput_;
 };
 
+// A press arms the move; the platform's own move starts once the pointer
+// travels with the button held. Started at the press itself, the move
+// would take the release, and with it every click and double-click, from
+// the window.
 class QtWindowDrag : public calc::WindowDrag {
   public:
     void startDrag() override;
     void setWindow(QWidget* window) { window_ = window; }
-    // While suppressed, a press starts no move (its release must be seen).
+    // While suppressed, a press arms nothing (its release must be seen).
     void setSuppressed(bool suppressed) { suppressed_ = suppressed; }
-    int started() const { return started_; }
+    // Where the press that may arm the move happened.
+    void pressedAt(const QPoint& globalPosition) { pressedAt_ = globalPosition; }
+    void pointerMoved(Qt::MouseButtons buttons, const QPoint& globalPosition);
+    void released() { armed_ = false; }
+    int started() const { return started_; }    // presses that armed a move
+    int movesStarted() const { return moves_; } // moves handed to the platform
 
   private:
     QPointer<QWidget> window_;
     bool suppressed_ = false;
+    bool armed_ = false;
+    QPoint pressedAt_;
+    QPoint armedAt_;
     int started_ = 0;
+    int moves_ = 0;
 };
 
 class QtTopmost : public calc::Topmost {

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
-#include <QWindow>
 
 namespace shell {
 
@@ -65,8 +64,9 @@ void TapeLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// A line is drawing, not a control: the mouse goes through to the surface.
 RuledLine::RuledLine(QWidget* parent) : QWidget(parent), colour_(Qt::black) {
-    setAttribute(Qt::WA_NoMousePropagation);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void RuledLine::setColour(const QColor& colour) {
@@ -141,8 +141,8 @@ CaptionBar::CaptionBar(const QString& title, QWidget* parent) : QWidget(parent) 
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr) {
-        window()->windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton) {
+        emit pressed();
     }
     event->accept();
 }

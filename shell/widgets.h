@@ -91,7 +91,7 @@ class ClientArea : public QWidget {
 };
 
 // The window's own caption bar: its title and a close box; a press on it
-// moves the window.
+// starts the window's move.
 class CaptionBar : public QWidget {
     Q_OBJECT
   public:
@@ -99,6 +99,7 @@ class CaptionBar : public QWidget {
 
   signals:
     void closeClicked();
+    void pressed();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -99,16 +99,15 @@ void MainWindow::connectControls() {
     connectScrollBar(deyscroll_, form_.deyscroll);
     connectScrollBar(VSl1_, form_.tape.VSl1);
 
-    connect(client_, &ClientArea::surfacePressed, this, [this](Qt::MouseButton) {
-        if (windowHandle() != nullptr) {
-            windowHandle()->startSystemMove();
-        }
-    });
+    // Any button pressed on the surface or the caption bar drags the window.
+    connect(client_, &ClientArea::surfacePressed, this,
+            [this](Qt::MouseButton) { platform_.drag.startDrag(); });
+    connect(caption_, &CaptionBar::pressed, this, [this] { platform_.drag.startDrag(); });
     connect(client_, &ClientArea::surfaceMoved, this,
             [this] { forward([this] { form_.Form_MouseMove(); }); });
 }
 
-// A press drags the window. A right press starts no move, so that its
+// A press drags the window. A right press arms no move, so that its
 // release (which transfers the line's expression) is still seen.
 void MainWindow::tapeLinePressed(int N, Qt::MouseButton button) {
     afterDoubleClick_[static_cast<size_t>(N)] = false;
@@ -148,11 +147,25 @@ bool MainWindow::isMenuShortcut(const QKeyEvent* event) const {
 // Key preview: the window sees typed characters before the focused control.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    if (type == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        platform_.drag.pointerMoved(mouse->buttons(), mouse->globalPosition().toPoint());
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        platform_.drag.pressedAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        platform_.drag.released();
         return false;
     }
     // A key event is offered to the focused widget and then to its parents;

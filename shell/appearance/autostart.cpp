@@ -1,6 +1,5 @@
 #include "shell/appearance/autostart.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -73,8 +72,8 @@ void removeAutostart(const QString& dir) {
     QFile::remove(autostartFile(dir));
 }
 
-void mStart_triggered(const QAction& mStart, const QString& dir, const QString& programPath) {
-    if (mStart.isChecked()) {
+void mStart_clicked(bool ticked, const QString& dir, const QString& programPath) {
+    if (ticked) {
         setAutostart(dir, programPath);
     } else {
         removeAutostart(dir);

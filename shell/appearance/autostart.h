@@ -7,8 +7,6 @@
 
 #include <optional>
 
-class QAction;
-
 namespace shell::appearance {
 
 // $XDG_CONFIG_HOME/autostart when that is an absolute path, else
@@ -29,9 +27,8 @@ bool setAutostart(const QString& dir, const QString& programPath);
 // Removes the entry; a missing entry is no failure.
 void removeAutostart(const QString& dir);
 
-// The Click of mStart, connected to triggered() of the checkable item,
-// which has already flipped its tick: ticked writes the entry, unticked
+// The Click of mStart with its new tick: ticked writes the entry, unticked
 // removes it. Failures are silent; the tick stays as the user set it.
-void mStart_triggered(const QAction& mStart, const QString& dir, const QString& programPath);
+void mStart_clicked(bool ticked, const QString& dir, const QString& programPath);
 
 } // namespace shell::appearance

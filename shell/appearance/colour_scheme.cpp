@@ -54,6 +54,30 @@ std::optional<Scheme> schemeFromStored(const QString& value) {
     return std::nullopt;
 }
 
+std::optional<Scheme> schemeFromObjectName(const QString& name) {
+    for (const auto& row : rows) {
+        if (name == QLatin1String(row.objectName)) {
+            return row.scheme;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+void lineColour(const SchemeTargets& targets, QWidget* line, const QColor& colour) {
+    if (line == nullptr) {
+        return;
+    }
+    if (targets.setLineColour) {
+        targets.setLineColour(line, colour);
+    } else {
+        setTextColour(line, colour);
+    }
+}
+
+} // namespace
+
 void setBackColour(QWidget* widget, const QColor& colour) {
     if (widget != nullptr) {
         widget->setAutoFillBackground(true);
@@ -100,11 +124,11 @@ void ColourScheme::apply(Scheme scheme, SchemeTargets& targets) {
     }
     if (row.lineColour) {
         for (QWidget* line : targets.l) {
-            setTextColour(line, colour(*row.lineColour));
+            lineColour(targets, line, colour(*row.lineColour));
         }
     }
     if (row.lin3Colour) {
-        setTextColour(targets.Lin3, colour(*row.lin3Colour));
+        lineColour(targets, targets.Lin3, colour(*row.lin3Colour));
     }
     tick(scheme, targets.items);
     if (repaint && targets.surface != nullptr) {
@@ -129,9 +153,9 @@ void ColourScheme::applyDesign(SchemeTargets& targets) {
         setTextColour(line, resolveColour(designDeyText, palette));
     }
     for (QWidget* line : targets.l) {
-        setTextColour(line, rawColour(designLineColour));
+        lineColour(targets, line, rawColour(designLineColour));
     }
-    setTextColour(targets.Lin3, rawColour(designLineColour));
+    lineColour(targets, targets.Lin3, rawColour(designLineColour));
     tick(Scheme::Standart, targets.items);
 }
 

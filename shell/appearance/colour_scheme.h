@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -39,6 +40,8 @@ struct SchemeRow {
 const SchemeRow& schemeRow(Scheme scheme);
 // "Gray", "Stand", ...: exact and case-sensitive; anything else is none.
 std::optional<Scheme> schemeFromStored(const QString& value);
+// "mnuGray", "mnuStandart", ...: the item's objectName.
+std::optional<Scheme> schemeFromObjectName(const QString& name);
 
 // Design colours, before any scheme was chosen.
 inline constexpr Colour designCommand6Back = 0xE0E0E0;
@@ -53,8 +56,10 @@ struct SchemeTargets {
     QWidget* Command6 = nullptr;   // back colour: Button and Window roles
     QWidget* Text1 = nullptr;      // back colour: Base role
     std::array<QWidget*, 6> dey{}; // dey, dey2 .. dey6; text: WindowText and Text roles
-    std::array<QWidget*, 3> l{};   // l1, l2, l3; colour: WindowText role
+    std::array<QWidget*, 3> l{};   // l1, l2, l3
     QWidget* Lin3 = nullptr;
+    // Colours a ruled line; null: its WindowText role.
+    std::function<void(QWidget*, const QColor&)> setLineColour;
     std::array<QAction*, schemeCount> items{}; // indexed by Scheme
     KeyPictures* keys = nullptr;               // for the skin
     QString dataDir;                           // folder of the skin pictures

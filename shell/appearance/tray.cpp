@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -46,6 +47,18 @@ void hideIfMinimized(QWidget& window, bool trayAvailable) {
     if (trayAvailable && window.isMinimized() && window.isVisible()) {
         window.hide();
     }
+}
+
+HideOnMinimize::HideOnMinimize(QWidget& topLevel, bool trayAvailable)
+    : QObject(&topLevel), window(topLevel), tray(trayAvailable) {
+    window.installEventFilter(this);
+}
+
+bool HideOnMinimize::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window && event->type() == QEvent::WindowStateChange) {
+        hideIfMinimized(window, tray);
+    }
+    return false;
 }
 
 Tray::Tray(QWidget& topLevel, QMenu* popupMenu, const QIcon& iconPicture, QObject* parent)

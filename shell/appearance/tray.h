@@ -35,6 +35,20 @@ void restoreWindow(QWidget& window);
 // on the task bar.
 void hideIfMinimized(QWidget& window, bool trayAvailable);
 
+// The same as an event filter on the window, for a window whose
+// changeEvent is not to be touched.
+class HideOnMinimize : public QObject {
+  public:
+    HideOnMinimize(QWidget& window, bool trayAvailable);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& window;
+    bool tray;
+};
+
 class Tray : public QObject {
   public:
     // popup: the menu mPopupSys with "Restore" and "Exit", or null to build

@@ -301,6 +301,20 @@ TEST_F(TapeMouseTest, RightClickTransfersTheLinesExpression) {
     EXPECT_EQ(label("dey"), "12+345");
 }
 
+TEST_F(TapeMouseTest, TheMoveStartsWhenThePointerTravelsWithTheButtonHeld) {
+    QWidget* dey4 = find("dey4");
+    QTest::mouseClick(dey4, Qt::LeftButton, {}, cell(1));
+    EXPECT_EQ(platform.drag.movesStarted(), 0) << "a click is no drag";
+    QTest::mousePress(dey4, Qt::LeftButton, {}, cell(1));
+    QTest::mouseMove(dey4, cell(6));
+    EXPECT_EQ(platform.drag.movesStarted(), 1);
+    QTest::mouseRelease(dey4, Qt::LeftButton, {}, cell(6));
+    QTest::mousePress(window->clientArea(), Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseMove(window->clientArea(), QPoint(30, 3));
+    EXPECT_EQ(platform.drag.movesStarted(), 2) << "any button drags the surface";
+    QTest::mouseRelease(window->clientArea(), Qt::RightButton, {}, QPoint(30, 3));
+}
+
 TEST_F(TapeMouseTest, LeftPressDragsTheWindowRightPressDoesNot) {
     const int before = platform.drag.started();
     QTest::mousePress(find("dey3"), Qt::LeftButton, {}, cell(1));

@@ -1,6 +1,5 @@
 #include "shell/appearance/autostart.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,10 +53,7 @@ TEST_F(AutostartDir, TickWritesTheEntryUntickRemovesIt) {
     EXPECT_EQ(dir, QDir(config.path()).filePath("autostart"));
     const QString file = QDir(dir).filePath("tabulon.desktop");
 
-    QAction mStart("Autostart");
-    mStart.setCheckable(true);
-    mStart.setChecked(true);
-    mStart_triggered(mStart, dir, "/opt/my apps/tabulon");
+    mStart_clicked(true, dir, "/opt/my apps/tabulon");
     QFile entry(file);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(entry.readAll()), "[Desktop Entry]\n"
@@ -69,12 +65,10 @@ TEST_F(AutostartDir, TickWritesTheEntryUntickRemovesIt) {
                                                   "X-GNOME-Autostart-enabled=true\n");
     entry.close();
 
-    mStart.setChecked(false);
-    mStart_triggered(mStart, dir, "/opt/my apps/tabulon");
+    mStart_clicked(false, dir, "/opt/my apps/tabulon");
     EXPECT_FALSE(QFile::exists(file));
-    mStart_triggered(mStart, dir, "/opt/my apps/tabulon"); // already gone: silent
+    mStart_clicked(false, dir, "/opt/my apps/tabulon"); // already gone: silent
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_FALSE(mStart.isChecked());
 }
 
 TEST_F(AutostartDir, DefaultsAndFailures) {

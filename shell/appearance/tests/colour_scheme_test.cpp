@@ -197,12 +197,30 @@ TEST(ColourScheme, VioletAfterSkinPaintsOverTheSkinButKeepsItsKeys) {
     EXPECT_GT(w.keys.imgUp.toImage().pixelColor(5, 5).red(), 240);
 }
 
+TEST(ColourScheme, RuledLinesThroughTheWindowsOwnSetter) {
+    Window w;
+    std::vector<std::pair<QWidget*, QColor>> set;
+    w.targets.setLineColour = [&](QWidget* line, const QColor& c) { set.emplace_back(line, c); };
+    w.scheme.apply(Scheme::Green, w.targets);
+    ASSERT_EQ(set.size(), 4u);
+    EXPECT_EQ(set[0].first, w.targets.l[0]);
+    EXPECT_EQ(set[3].first, w.targets.Lin3);
+    EXPECT_EQ(set[3].second, QColor(0, 64, 0));
+    set.clear();
+    w.scheme.apply(Scheme::Standart, w.targets); // Lin3 unchanged
+    ASSERT_EQ(set.size(), 3u);
+    EXPECT_EQ(set[2].second, windowText);
+}
+
 TEST(ColourScheme, StoredNamesAreExact) {
     EXPECT_EQ(schemeFromStored("Stand"), Scheme::Standart);
     EXPECT_EQ(schemeFromStored("Yellow"), Scheme::Yellow);
     for (const char* other : {"", "gray", "Standart", "Green ", "Skin"}) {
         EXPECT_FALSE(schemeFromStored(other).has_value()) << other;
     }
+    EXPECT_EQ(schemeFromObjectName("mnuWhite"), Scheme::White);
+    EXPECT_EQ(schemeFromObjectName("mnuStandart"), Scheme::Standart);
+    EXPECT_FALSE(schemeFromObjectName("White").has_value());
     Window w;
     EXPECT_FALSE(w.scheme.applyStored("violet", w.targets));
     EXPECT_EQ(ColourScheme::storedName(w.items), QStringLiteral("Stand"));

@@ -205,6 +205,17 @@ TEST(Tray, RestoreShowsAHiddenMinimizedWindow) {
     EXPECT_FALSE(window.isMinimized());
 }
 
+TEST(Tray, MinimizeFilterHidesOnlyWithATray) {
+    for (const bool trayThere : {true, false}) {
+        QWidget window;
+        new HideOnMinimize(window, trayThere);
+        window.show();
+        window.setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(window.isVisible(), !trayThere);
+        EXPECT_TRUE(window.isMinimized());
+    }
+}
+
 TEST(Tray, WithoutATrayAMinimizedWindowStaysOnTheTaskBar) {
     QWidget window;
     window.show();

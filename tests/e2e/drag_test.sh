@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Pressing on the window's surface and moving the mouse moves the window
+# (through the window manager); a click on a key right after still counts.
+source "$(dirname "$0")/session.sh"
+start_x
+start_tabulon
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+TOP=$((HEIGHT - 299))
+x0=$X y0=$Y
+xdotool mousemove --window "$WID" 3 "$((TOP + 180))" mousedown 1
+sleep 0.2
+for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove_relative -- 8 6
+    sleep 0.03
+done
+xdotool mouseup 1
+sleep 0.4
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+[[ "$X" -gt "$x0" && "$Y" -gt "$y0" ]] || fail "the window stayed at $X,$Y (was $x0,$y0)"
+xdotool mousemove --window "$WID" $(((1320 + 228) / 15)) $((TOP + (3960 + 186) / 15)) click 1 # Zifra(3)
+sleep 0.2
+xdotool key Return
+sleep 0.2
+close_tabulon
+check_autosave "3=3"
+echo "drag: passed"

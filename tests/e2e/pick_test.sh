@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Picking from the tape with a window manager in charge of the drag: a left
+# double-click on a number transfers it, a right click transfers the line's
+# expression; the lines that follow show both on the autosaved tape.
+source "$(dirname "$0")/session.sh"
+start_x
+start_tabulon
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+TOP=$((HEIGHT - 299)) # the client area, as in click_test.sh
+# Character k of tape label N (dey2 at the bottom, dey6 at the top), in
+# pixels of the window: the labels start at 390 twips, rows 345 apart.
+cell() { # N k
+    local row=$((6 - $1))
+    echo "$(((390 + 148 * ($2 - 1) + 74) / 15)) $((TOP + (30 + row * 345 + 45 + 165) / 15))"
+}
+xdotool type --delay 80 "12+345 " # the blank is "= C"
+sleep 0.2
+read -r x y < <(cell 2 5) # the 5 of 345 in 12+345=357
+xdotool mousemove --window "$WID" "$((x + 3))" "$y" mousemove --window "$WID" "$x" "$y"
+sleep 0.2
+xdotool click --repeat 2 --delay 60 1
+sleep 0.3
+xdotool key Return # 345=345
+sleep 0.2
+read -r x y < <(cell 3 2) # the older line 12+345=357
+xdotool mousemove --window "$WID" "$x" "$y" click 3
+sleep 0.3
+xdotool type --delay 80 "+1"
+xdotool key Return
+sleep 0.2
+screenshot pick
+close_tabulon
+check_autosave "12+345=357" "345=345" "12+345+1=358"
+echo "pick: passed"
