@@ -31,8 +31,9 @@ struct ArgSlot {
     double Value = 0;
 };
 
-// One row of the expression table.
-struct EtRow {
+// One row of the expression table; a power-of-two size keeps the walk's
+// address arithmetic to shifts.
+struct alignas(128) EtRow {
     std::array<char, 8> Fun{}; // as written, NUL-padded (names have at most 7 characters)
     std::int32_t Id = 0;
     std::array<ArgSlot, 2> Arg{}; // slots 1 and 2 at indices 0 and 1
@@ -110,10 +111,32 @@ class clsExprParser {
     double AngleFactor = 0;
 
     LastError lastError_;
-    // Slots fed by variables, as row * 2 + slot index, so Eval copies
-    // values without scanning the table.
-    std::array<std::uint16_t, 2 * tableSize> varSlots_{};
+    // Slots fed by variables, so Eval copies values without scanning the
+    // table. A slot is addressed as row * 2 + (slot - 1).
+    struct VarSlot {
+        std::uint16_t slot;
+        std::uint16_t var;
+    };
+    std::array<VarSlot, 2 * tableSize> varSlots_{};
     std::int32_t varSlotCount_ = 0;
+    // The rows in evaluation order (PriIdx) with their Id and the slot that
+    // receives the result (from ArgOf and ArgIdx; 0 for the last row).
+    struct Step {
+        std::int32_t id;
+        std::uint16_t row;
+        std::uint16_t dest;
+    };
+    std::array<Step, tableSize> steps_{};
+    // The operand written before the operator ahead of each percent row,
+    // as compiled: that slot may receive a result, and a result left from
+    // an earlier run must not change the percentage.
+    struct PercentBase {
+        std::int32_t row;
+        ArgSlot operand;
+    };
+    std::array<PercentBase, maxRows> percentBases_{};
+    std::int32_t percentBaseCount_ = 0;
+    void restorePercentBases(const double* x);
     std::uint64_t rndState_;
 
     // Compile buffers, kept so that compiling reuses their storage.

@@ -170,6 +170,7 @@ bool clsExprParser::Compile() {
     ETTop = 0;
     varTop_ = 0;
     varSlotCount_ = 0;
+    percentBaseCount_ = 0;
     angleUnit_ = "RAD";
     AngleFactor = 1;
     errorDescription_.clear();
@@ -430,6 +431,14 @@ void clsExprParser::orderAndLink() {
         }
     }
 
+    percentBaseCount_ = 0;
+    for (std::int32_t r = 2; r <= ETTop; ++r) {
+        const EtRow& before = row(r - 1);
+        if (row(r).Id == 4 && before.Id >= 0 && before.Id <= 3) {
+            percentBases_[static_cast<std::size_t>(percentBaseCount_++)] = {r - 1, before.Arg[0]};
+        }
+    }
+
     // No variable may be copied over a result.
     for (std::int32_t m = 1; m <= ETTop; ++m) {
         const EtRow& cur = row(m);
@@ -441,10 +450,18 @@ void clsExprParser::orderAndLink() {
     for (std::int32_t m = 1; m <= ETTop; ++m) {
         for (std::size_t s = 0; s < 2; ++s) {
             if (row(m).Arg[s].Idx > 0) {
-                varSlots_[static_cast<std::size_t>(varSlotCount_++)] =
-                    static_cast<std::uint16_t>(m * 2 + static_cast<std::int32_t>(s));
+                varSlots_[static_cast<std::size_t>(varSlotCount_++)] = {
+                    static_cast<std::uint16_t>(m * 2 + static_cast<std::int32_t>(s)),
+                    static_cast<std::uint16_t>(row(m).Arg[s].Idx)};
             }
         }
+    }
+    for (std::int32_t k = 1; k <= ETTop; ++k) {
+        const std::int32_t r = order[static_cast<std::size_t>(k)];
+        const EtRow& cur = row(r);
+        const std::int32_t dest = cur.ArgOf > 0 ? cur.ArgOf * 2 + cur.ArgIdx - 1 : 0;
+        steps_[static_cast<std::size_t>(k - 1)] = {cur.Id, static_cast<std::uint16_t>(r),
+                                                   static_cast<std::uint16_t>(dest)};
     }
 }
 

@@ -4,6 +4,7 @@
 #include "parser/detail.h"
 #include "parser/number_text.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -55,21 +56,34 @@ double clsExprParser::nextRandom() {
 
 void clsExprParser::CopyVariables() {
     for (std::int32_t i = 0; i < varSlotCount_; ++i) {
-        const std::uint16_t s = varSlots_[static_cast<std::size_t>(i)];
-        ArgSlot& slot = ET[s >> 1U].Arg[s & 1U];
-        slot.Value = Vars[static_cast<std::size_t>(slot.Idx)].Value;
+        const VarSlot s = varSlots_[static_cast<std::size_t>(i)];
+        ET[s.slot >> 1U].Arg[s.slot & 1U].Value = Vars[s.var].Value;
+    }
+}
+
+void clsExprParser::restorePercentBases(const double* x) {
+    for (std::int32_t i = 0; i < percentBaseCount_; ++i) {
+        const PercentBase& base = percentBases_[static_cast<std::size_t>(i)];
+        double v = base.operand.Value;
+        if (base.operand.Idx > 0) {
+            v = x != nullptr ? *x : Vars[static_cast<std::size_t>(base.operand.Idx)].Value;
+        }
+        ET[static_cast<std::size_t>(base.row)].Arg[0].Value = v;
     }
 }
 
 bool clsExprParser::EvaluateTable(double& result) {
     const double f = AngleFactor;
-    for (std::int32_t k = 1; k <= ETTop; ++k) {
-        const std::int32_t r = ET[static_cast<std::size_t>(k)].PriIdx;
-        EtRow& row = ET[static_cast<std::size_t>(r)];
+    EtRow* const rows = ET.data();
+    const Step* const steps = steps_.data();
+    const std::int32_t top = ETTop;
+    for (std::int32_t k = 0; k < top; ++k) {
+        const Step step = steps[k];
+        EtRow& row = rows[step.row];
         const double a = row.Arg[0].Value;
         const double b = row.Arg[1].Value;
         double v;
-        switch (row.Id) {
+        switch (step.id) {
         case 0:
             v = a + b;
             break;
@@ -83,19 +97,38 @@ bool clsExprParser::EvaluateTable(double& result) {
             v = a / b;
             break;
         case 4:
-            v = PercentOf(r);
+            v = PercentOf(step.row);
             break;
         case 5:
             v = intDivide(a, b, false);
             break;
         case 6:
-            v = std::pow(a, b);
+            // A square is one correctly rounded product.
+            v = b == 2 ? a * a : std::pow(a, b);
             break;
-        case 29:
-            v = intDivide(a, b, true);
+        case 7:
+            v = std::fabs(a);
+            break;
+        case 9:
+            v = std::cos(a * f);
+            break;
+        case 11:
+            v = std::sin(a * f);
+            break;
+        case 12:
+            v = std::exp(a);
+            break;
+        case 15:
+            v = std::log(a);
             break;
         case 17:
             v = a * nextRandom();
+            break;
+        case 19:
+            v = std::sqrt(a);
+            break;
+        case 29:
+            v = intDivide(a, b, true);
             break;
         case 36:
             v = truth(a > b);
@@ -137,22 +170,20 @@ bool clsExprParser::EvaluateTable(double& result) {
             v = truth((a != 0) == (b != 0));
             break;
         default:
-            v = detail::callFunction(row.Id, a, b, f);
+            v = detail::callFunction(step.id, a, b, f);
             break;
         }
-        if (!std::isfinite(v)) {
+        if (!std::isfinite(v)) [[unlikely]] {
             setEvalError(row);
             result = 0;
             return false;
         }
         row.Value = v;
-        if (row.ArgOf == 0 || row.ArgIdx == 0) {
+        if (step.dest == 0) {
             result = v;
             return true;
         }
-        ET[static_cast<std::size_t>(row.ArgOf)]
-            .Arg[static_cast<std::size_t>(row.ArgIdx - 1)]
-            .Value = v;
+        rows[step.dest >> 1U].Arg[step.dest & 1U].Value = v;
     }
     result = 0;
     return true;
@@ -195,6 +226,9 @@ double clsExprParser::Eval() {
     if (varTop_ > 0) {
         CopyVariables();
     }
+    if (percentBaseCount_ > 0) {
+        restorePercentBases(nullptr);
+    }
     if (!EvaluateTable(result)) {
         reportFailure(1001);
         return 0;
@@ -214,8 +248,11 @@ double clsExprParser::Eval1(double x) {
         return 0;
     }
     for (std::int32_t i = 0; i < varSlotCount_; ++i) {
-        const std::uint16_t s = varSlots_[static_cast<std::size_t>(i)];
-        ET[s >> 1U].Arg[s & 1U].Value = x;
+        const VarSlot s = varSlots_[static_cast<std::size_t>(i)];
+        ET[s.slot >> 1U].Arg[s.slot & 1U].Value = x;
+    }
+    if (percentBaseCount_ > 0) {
+        restorePercentBases(&x);
     }
     double result = 0;
     if (!EvaluateTable(result)) {

@@ -56,7 +56,7 @@ std::size_t numberLength(Chars t) {
 // one below it as 0.
 double numberValue(Chars t) {
     std::string big;
-    char small[64];
+    char small[64] = {};
     char* buf = small;
     if (t.size() > sizeof small) {
         big.resize(t.size());

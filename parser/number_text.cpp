@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace parser {
 
@@ -17,25 +18,32 @@ std::string numberText(double value) {
     const auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     (void)ec;
-    std::string s(buf, end);
-    const auto e = s.find('e');
-    if (e != std::string::npos) {
-        s[e] = 'E';
+    for (char* c = buf; c != end; ++c) {
+        if (*c == 'e') {
+            *c = 'E';
+        }
     }
-    if (s.rfind("0.", 0) == 0) {
-        s.erase(0, 1);
-    } else if (s.rfind("-0.", 0) == 0) {
-        s.erase(1, 1);
+    // No "0" before the point: ".5", "-.25".
+    std::string_view v(buf, static_cast<std::size_t>(end - buf));
+    if (v.starts_with("0.")) {
+        return std::string(v.substr(1));
     }
-    return s;
+    if (v.starts_with("-0.")) {
+        std::string r(1, '-');
+        r.append(v.substr(2));
+        return r;
+    }
+    return std::string(v);
 }
 
 std::string signedNumberText(double value) {
     std::string s = numberText(value);
-    if (s[0] != '-') {
-        s.insert(s.begin(), ' ');
+    if (s[0] == '-') {
+        return s;
     }
-    return s;
+    std::string r(1, ' ');
+    r.append(s);
+    return r;
 }
 
 } // namespace parser

@@ -1,0 +1,1 @@
+tabulon_fuzzer(parser_fuzz parser_fuzz.cpp parser)
