@@ -84,6 +84,12 @@ TEST(Start, ClearAfterAnyInput) {
     EXPECT_EQ(calc.form.exactness, 3);
 }
 
+TEST(Start, HelpKeyOnlyBeeps) {
+    Calculator calc;
+    calc.run("5 + ?");
+    calc.check({.expr = "5+", .keys = "-+-+--++++", .beeps = 3}, "?");
+}
+
 TEST(Exactness, ItemsTickAndTwelveResizes) {
     Calculator calc;
     Form1& f = calc.form;
