@@ -56,7 +56,8 @@ void closeBrackets(Form1& form, bool lowerCount) {
     }
 }
 
-// What a failed compile leaves: the line as it was, and the reason.
+// The line and its brackets before tidying: a text the parser rejects puts
+// them back, so the user can mend it.
 struct Saved {
     Text curExpr;
     std::int16_t openBrackets;
@@ -74,6 +75,7 @@ void restore(Form1& form, const Saved& saved) {
 // Evaluates the tidied line; false (with the form restored) when the parser
 // rejects it.
 bool evaluate(Form1& form, const Saved& saved, Text& line, Text& result) {
+    form.syntaxError.clear();
     const Evaluation value = EvaluateText(form.parser, form.curExpr);
     if (value.status == Evaluation::Status::SyntaxError) {
         restore(form, saved);

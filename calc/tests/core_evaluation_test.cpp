@@ -121,6 +121,7 @@ TEST(Equal, RejectedTextStaysForEditing) {
         EXPECT_FALSE(calc.form.syntaxError.empty());
         calc.run("Del Del Del 3 ) =");
         calc.check({.lastLine = "(2+3)=5"}, "after mending the line");
+        EXPECT_TRUE(calc.form.syntaxError.empty());
     }
 }
 
