@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <utility>
+
 namespace shell::appearance {
 
 TrayAction decodeTrayMessage(int message) {
@@ -49,14 +51,14 @@ void hideIfMinimized(QWidget& window, bool trayAvailable) {
     }
 }
 
-HideOnMinimize::HideOnMinimize(QWidget& topLevel, bool trayAvailable)
-    : QObject(&topLevel), window(topLevel), tray(trayAvailable) {
+HideOnMinimize::HideOnMinimize(QWidget& topLevel, std::function<bool()> trayThere)
+    : QObject(&topLevel), window(topLevel), trayAvailable(std::move(trayThere)) {
     window.installEventFilter(this);
 }
 
 bool HideOnMinimize::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window && event->type() == QEvent::WindowStateChange) {
-        hideIfMinimized(window, tray);
+        hideIfMinimized(window, trayAvailable && trayAvailable());
     }
     return false;
 }

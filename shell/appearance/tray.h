@@ -36,17 +36,19 @@ void restoreWindow(QWidget& window);
 void hideIfMinimized(QWidget& window, bool trayAvailable);
 
 // The same as an event filter on the window, for a window whose
-// changeEvent is not to be touched.
+// changeEvent is not to be touched. The tray is looked for at each
+// minimize: a panel may come or go while the program runs.
 class HideOnMinimize : public QObject {
   public:
-    HideOnMinimize(QWidget& window, bool trayAvailable);
+    explicit HideOnMinimize(QWidget& window, std::function<bool()> trayAvailable =
+                                                 &QSystemTrayIcon::isSystemTrayAvailable);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget& window;
-    bool tray;
+    std::function<bool()> trayAvailable;
 };
 
 class Tray : public QObject {

@@ -208,7 +208,7 @@ TEST(Tray, RestoreShowsAHiddenMinimizedWindow) {
 TEST(Tray, MinimizeFilterHidesOnlyWithATray) {
     for (const bool trayThere : {true, false}) {
         QWidget window;
-        new HideOnMinimize(window, trayThere);
+        new HideOnMinimize(window, [trayThere] { return trayThere; });
         window.show();
         window.setWindowState(Qt::WindowMinimized);
         EXPECT_EQ(window.isVisible(), !trayThere);

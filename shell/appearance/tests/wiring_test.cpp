@@ -1,0 +1,141 @@
+// The components in the real window: load, stored scheme, key pictures,
+// help box, autostart and the Insert key through the window's hooks.
+#include "shell/appearance/wiring/appearance_wiring.h"
+
+#include "shell/appearance/help_text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace shell;
+
+class Wired : public ::testing::Test {
+  protected:
+    void start(const QByteArray& optionIni = {}) {
+        ASSERT_TRUE(dir.isValid());
+        if (!optionIni.isEmpty()) {
+            QFile file(dir.filePath("option.ini"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(optionIni);
+        }
+        form = std::make_unique<calc::Form1>(platform.services(dir.path()));
+        window = std::make_unique<MainWindow>(*form, platform, dir.path());
+        wiring = std::make_unique<AppearanceWiring>(*window, platform);
+        window->load();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QPoint centreOf(const QString& name) {
+        auto* widget = window->findChild<QWidget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget->mapTo(window.get(), widget->rect().center());
+    }
+
+    void insert(QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_Insert, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &event);
+        wiring->hideKey->Timer1_timeout();
+    }
+
+    QTemporaryDir dir;
+    Platform platform;
+    std::unique_ptr<calc::Form1> form;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<AppearanceWiring> wiring;
+};
+
+TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
+    start();
+    EXPECT_FALSE(window->mask().isEmpty());
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(window->mask().contains(QPoint(window->width() / 2, window->height() / 2)));
+    EXPECT_EQ(window->backgroundImage().pixelColor(100, 1), QColor(10, 0, 0));
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_EQ(window->keyPicture(i)->pixmap().cacheKey(), wiring->keyPictures.imgUp.cacheKey())
+            << i;
+    }
+    ASSERT_NE(wiring->tray, nullptr);
+    EXPECT_EQ(wiring->tray->trayIcon().toolTip(), "Tabulon");
+    EXPECT_EQ(wiring->hideKey->Timer1.interval(), 100);
+}
+
+TEST_F(Wired, StoredSchemeIsPaintedAndTicked) {
+    start("[Interface]\nfont=italic\ntop=notonTop\ncolor=Violet\n");
+    EXPECT_EQ(window->backgroundImage().pixelColor(100, 0), QColor(0, 90, 254));
+    EXPECT_EQ(window->command6()->palette().color(QPalette::Button), QColor(0, 100, 200));
+    EXPECT_TRUE(window->action("mnuViolet")->isChecked());
+    EXPECT_FALSE(window->action("mnuStandart")->isChecked());
+    EXPECT_EQ(wiring->colourScheme.gradientGreen, 90);
+
+    window->action("mnuStandart")->trigger(); // keeps the gradient
+    EXPECT_EQ(window->backgroundImage().pixelColor(100, 0), QColor(0, 90, 254));
+    EXPECT_EQ(window->ruledLine("l1")->colour(),
+              window->clientArea()->palette().color(QPalette::WindowText));
+}
+
+TEST_F(Wired, KeyShowsThePressedPictureWhileHeld) {
+    start();
+    const QPoint five = centreOf("Zifra(5)");
+    QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, five);
+    EXPECT_EQ(window->keyPicture(5)->pixmap().cacheKey(), wiring->keyPictures.imgDown.cacheKey());
+    QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, five);
+    EXPECT_EQ(window->keyPicture(5)->pixmap().cacheKey(), wiring->keyPictures.imgUp.cacheKey());
+}
+
+TEST_F(Wired, HelpBoxesShowTheirTexts) {
+    start();
+    QString shown;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    window->hooks().showHelp(true);
+    EXPECT_EQ(title, "Tabulon");
+    EXPECT_EQ(shown, appearance::forDisplay(appearance::helpMenuText()));
+}
+
+TEST_F(Wired, AutostartTickWritesAndRemovesTheEntry) {
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    start();
+    const QString entry = QDir(config.path()).filePath("autostart/tabulon.desktop");
+    window->action("mStart")->trigger();
+    EXPECT_TRUE(window->action("mStart")->isChecked());
+    EXPECT_TRUE(QFile::exists(entry));
+    window->action("mStart")->trigger();
+    EXPECT_FALSE(QFile::exists(entry));
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST_F(Wired, InsertMinimizesAndRestores) {
+    start();
+    insert(QEvent::KeyPress);
+    EXPECT_TRUE(window->isMinimized());
+    // offscreen has no tray: the window stays on the task bar, not hidden
+    EXPECT_EQ(window->isVisible(), !appearance::Tray::available());
+    insert(QEvent::KeyRelease);
+    insert(QEvent::KeyPress);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+}
+
+} // namespace

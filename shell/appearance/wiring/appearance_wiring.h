@@ -1,0 +1,32 @@
+// The appearance components wired into the main window through its hooks:
+// construct one beside the window, before its load().
+#pragma once
+
+#include "shell/MainWindow.h"
+#include "shell/appearance/colour_scheme.h"
+#include "shell/appearance/hide_key.h"
+#include "shell/appearance/key_pictures.h"
+#include "shell/appearance/tray.h"
+#include "shell/platform.h"
+
+#include <memory>
+
+namespace shell {
+
+class AppearanceWiring {
+  public:
+    AppearanceWiring(MainWindow& window, Platform& platform);
+
+    appearance::KeyPictures keyPictures;
+    appearance::ColourScheme colourScheme;
+    appearance::SchemeTargets targets;
+    std::unique_ptr<appearance::Tray> tray;
+    std::unique_ptr<appearance::KeyState> keyState;
+    std::unique_ptr<appearance::HideKey> hideKey;
+
+  private:
+    MainWindow& window;
+    appearance::KeyPressFilter keyFilter{keyPictures};
+};
+
+} // namespace shell
