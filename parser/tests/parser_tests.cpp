@@ -2,8 +2,585 @@
 
 #include <gtest/gtest.h>
 
-TEST(Smoke, Arithmetic) {
-    parser::clsExprParser p;
-    ASSERT_TRUE(p.StoreExpression("2*(3+4)-5"));
-    EXPECT_EQ(p.Eval(), 9);
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using parser::clsExprParser;
+
+constexpr double pi = 3.14159265358979;
+
+struct ValueCase {
+    const char* expr;
+    double value;
+    double tol = 0; // relative; 0 = exact
+    const char* unit = nullptr;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.expr;
 }
+
+// Every value is checked through the first Eval, a repeated Eval and a
+// copied parser.
+void expectValue(const ValueCase& c) {
+    SCOPED_TRACE(c.expr);
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression(c.expr)) << p.ErrorDescription();
+    if (c.unit != nullptr) {
+        p.setAngleUnit(c.unit);
+    }
+    const auto check = [&](double v, const char* which) {
+        if (c.tol == 0) {
+            EXPECT_EQ(v, c.value) << which;
+        } else {
+            EXPECT_NEAR(v, c.value, c.tol * std::max(1.0, std::fabs(c.value))) << which;
+        }
+    };
+    const double first = p.Eval();
+    EXPECT_EQ(p.lastError().number, 0) << p.ErrorDescription();
+    check(first, "first Eval");
+    const double second = p.Eval();
+    EXPECT_EQ(second, first) << "repeated Eval";
+    clsExprParser copy = p;
+    EXPECT_EQ(copy.Eval(), first) << "copied parser";
+    EXPECT_EQ(copy.lastError().number, 0);
+}
+
+class Values : public testing::TestWithParam<ValueCase> {};
+TEST_P(Values, EvaluateAlike) {
+    expectValue(GetParam());
+}
+
+// Signs, priority, linking, brackets and blanks.
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, Values,
+    testing::Values(ValueCase{"", 0}, ValueCase{"()", 0}, ValueCase{"5", 5}, ValueCase{"  5 ", 5},
+                    ValueCase{"2*(3+4)-5", 9}, ValueCase{"1 2+3", 15}, ValueCase{"s i n(0)", 0},
+                    ValueCase{"(1+2]", 3}, ValueCase{"{2}*[3]", 6}, ValueCase{"(2)3", 23},
+                    ValueCase{"2^3^2", 64}, ValueCase{"8/2/2", 2}, ValueCase{"2-3-4", -5},
+                    ValueCase{"1+2*3^2", 19}, ValueCase{"(1+2)*3", 9}, ValueCase{"-2^2", 4},
+                    ValueCase{"2*-3", -6}, ValueCase{"-(2+3)", -5}, ValueCase{"-(2+3)*2", -10},
+                    ValueCase{"-sqr(4)", -2}, ValueCase{"-|2|", -2}, ValueCase{"--2", 2},
+                    ValueCase{"---2", -2}, ValueCase{"-(-(2))", 2}, ValueCase{"--(2+1)", 3},
+                    ValueCase{"-5!", 1}, ValueCase{"-(3)!", 1}, ValueCase{"3*-(2)!", 3},
+                    ValueCase{"2^-1", 0.5}, ValueCase{"max(-1;2)", 2}, ValueCase{"-max(1;2)*3", -6},
+                    ValueCase{"1-(-2)^2", -3}, ValueCase{"5*", 0}, ValueCase{"5+", 5},
+                    ValueCase{"5^", 1}, ValueCase{"max(1;min(2;3))", 2}, ValueCase{"max(5)", 5},
+                    ValueCase{"max(1+2;3)", 3}, ValueCase{"max(1;2+3)", 5}, ValueCase{"|-2|", 2},
+                    ValueCase{"||2||", 2}, ValueCase{"|3|*|4|", 12}, ValueCase{"|1-|2-5||", 2},
+                    ValueCase{"sin(1)^2", std::sin(1.0) * std::sin(1.0), 1e-15},
+                    ValueCase{"1.5E-3", 0.0015}, ValueCase{"2e+3", 2000}, ValueCase{".5", 0.5},
+                    ValueCase{"5.", 5}, ValueCase{"PI", pi}, ValueCase{"Pi", pi},
+                    ValueCase{"EU", 0.577215664901533}));
+
+// Comparisons, logic, percent, integer division and remainder.
+INSTANTIATE_TEST_SUITE_P(
+    Operators, Values,
+    testing::Values(ValueCase{"1<2", 1}, ValueCase{"2<1", 0}, ValueCase{"1=1", 1},
+                    ValueCase{"1<=2", 1}, ValueCase{"1=<2", 1}, ValueCase{"2>=2", 1},
+                    ValueCase{"2=>3", 0}, ValueCase{"1<>2", 1}, ValueCase{"1+1>1", 1},
+                    ValueCase{"not(5)", 0}, ValueCase{"not(0)", 1}, ValueCase{"and(2;3)", 1},
+                    ValueCase{"and(1;0)", 0}, ValueCase{"or(0;-1)", 1}, ValueCase{"xor(1;1)", 0},
+                    ValueCase{"xor(1;0)", 1}, ValueCase{"nxor(0;0)", 1}, ValueCase{"nand(1;0)", 1},
+                    ValueCase{"nand(1;1)", 0}, ValueCase{"nor(0;0)", 1}, ValueCase{"NXor(2;0)", 0},
+                    ValueCase{"10%", 0.1}, ValueCase{"(10)%", 0.1}, ValueCase{"200+10%", 220},
+                    ValueCase{"200-10%", 180}, ValueCase{"200*10%", 4000}, ValueCase{"200/10%", 10},
+                    ValueCase{"2*3+10%", 6.3, 1e-15}, ValueCase{"5%2", 0.52},
+                    ValueCase{"5!2", 8.0658175170943879e67, 1e-15}, ValueCase{"5!", 120},
+                    ValueCase{"7\\2", 3}, ValueCase{"-7\\2", -3}, ValueCase{"7.5\\2", 4},
+                    ValueCase{"6.5\\2", 3}, ValueCase{"mod(7;3)", 1}, ValueCase{"mod(-7;3)", -1},
+                    ValueCase{"mod(7.5;2)", 0}, ValueCase{"2^0.5", std::sqrt(2.0), 1e-15},
+                    ValueCase{"0^0", 1}, ValueCase{"(-2)^3", -8}));
+
+// Units of measure, SI prefixes, angle literals and implied products.
+INSTANTIATE_TEST_SUITE_P(
+    Literals, Values,
+    testing::Values(ValueCase{"2.5kHz", 2500}, ValueCase{"5ms", 0.005}, ValueCase{"5m", 5},
+                    ValueCase{"5mm", 0.005}, ValueCase{"3kg", 3}, ValueCase{"3g", 0.003},
+                    ValueCase{"3mg", 3e-6, 1e-15}, ValueCase{"1cm", 0.01},
+                    ValueCase{"5\xC2\xB5"
+                              "A",
+                              5e-6, 1e-15},
+                    ValueCase{"5uA", 5e-6, 1e-15}, ValueCase{"10kOhm", 10000}, ValueCase{"5Nm", 5},
+                    ValueCase{"5nm", 5e-9, 1e-15}, ValueCase{"1.5E3km", 1500000},
+                    ValueCase{"2e-3s", 0.002}, ValueCase{"5mbar", 0.005}, ValueCase{"5MW", 5000000},
+                    ValueCase{"5ks", 5000}, ValueCase{"5Ks", 5000}, ValueCase{"5Ms", 5000000},
+                    ValueCase{"2.5kHz+500Hz", 3000},
+                    ValueCase{"30\xC2\xB0"
+                              "15'",
+                              30.25},
+                    ValueCase{"45\xC2\xB0", 45}, ValueCase{"15'", 0.25},
+                    ValueCase{"30\xC2\xB0"
+                              "15'30\"",
+                              30.2583333333333, 1e-14},
+                    ValueCase{"30.5\xC2\xB0", 30}, ValueCase{"2x", 0}, ValueCase{"3z^2", 0}));
+
+// Every function at a point inside its domain and at an edge.
+INSTANTIATE_TEST_SUITE_P(
+    Functions, Values,
+    testing::Values(
+        ValueCase{"abs(-3)", 3}, ValueCase{"atn(1)", pi / 4, 1e-14}, ValueCase{"cos(0)", 1},
+        ValueCase{"sin(0)", 0}, ValueCase{"tan(1)", std::tan(1.0), 1e-15},
+        ValueCase{"exp(1)", std::exp(1.0), 1e-15}, ValueCase{"fix(-3.7)", -3},
+        ValueCase{"int(-3.2)", -4}, ValueCase{"ln(1)", 0}, ValueCase{"log(1000)", 3, 1e-15},
+        ValueCase{"rnd(0)", 0}, ValueCase{"sgn(-2)", -1}, ValueCase{"sgn(0)", 0},
+        ValueCase{"sqr(0)", 0}, ValueCase{"sqr(16)", 4}, ValueCase{"cbr(8)", 2, 1e-15},
+        ValueCase{"cbr(0)", 0}, ValueCase{"acos(1)", 0}, ValueCase{"acos(-1)", pi},
+        ValueCase{"asin(1)", pi / 2}, ValueCase{"asin(0.5)", std::asin(0.5), 1e-14},
+        ValueCase{"cosh(0)", 1}, ValueCase{"sinh(1)", std::sinh(1.0), 1e-15},
+        ValueCase{"tanh(1)", std::tanh(1.0), 1e-15}, ValueCase{"acosh(1)", 0},
+        ValueCase{"asinh(1)", std::asinh(1.0), 1e-15},
+        ValueCase{"atanh(0.5)", std::atanh(0.5), 1e-15}, ValueCase{"fact(5)", 120},
+        ValueCase{"fact(0)", 1}, ValueCase{"fact(4.5)", 24},
+        ValueCase{"fact(170)", 7.257415615307994e306, 1e-14},
+        ValueCase{"erf(0.5)", 0.520499877813047, 1e-14},
+        ValueCase{"erf(3)", 0.999977909503001, 1e-14}, ValueCase{"erf(0)", 0},
+        ValueCase{"erf(-1)", -0.842700792949715, 1e-14}, ValueCase{"gamma(5)", 24, 1e-13},
+        ValueCase{"gamma(0.5)", std::sqrt(pi), 1e-13},
+        ValueCase{"gamma(-1.5)", 2.3632718012073548, 1e-10},
+        ValueCase{"gammaln(10)", 12.8018274800815, 1e-13},
+        ValueCase{"gammaln(100)", 359.134205369575, 1e-13},
+        ValueCase{"digamma(1)", -0.577215664901533, 1e-13},
+        ValueCase{"digamma(10)", 2.25175258906672, 1e-13},
+        ValueCase{"zeta(2)", 1.64493406684823, 1e-13},
+        ValueCase{"zeta(-1)", -0.0833333333333333, 1e-12},
+        ValueCase{"ei(1)", 1.89511781635594, 1e-13}, ValueCase{"ei(10)", 2492.22897624188, 1e-13},
+        ValueCase{"ei(-1)", 0}, ValueCase{"csc(1)", 1 / std::sin(1.0), 1e-15},
+        ValueCase{"sec(0)", 1}, ValueCase{"cot(1)", 1 / std::tan(1.0), 1e-15},
+        ValueCase{"acsc(1)", pi / 2}, ValueCase{"asec(1)", 0}, ValueCase{"acot(1)", pi / 4, 1e-14},
+        ValueCase{"csch(1)", 1 / std::sinh(1.0), 1e-15}, ValueCase{"sech(0)", 1},
+        ValueCase{"coth(1)", 1 / std::tanh(1.0), 1e-15},
+        ValueCase{"acsch(1)", std::asinh(1.0), 1e-15}, ValueCase{"asech(1)", 0},
+        ValueCase{"acoth(2)", std::atanh(0.5), 1e-15}, ValueCase{"dec(-3.75)", -0.75},
+        ValueCase{"rad(1)", 1}, ValueCase{"deg(180)", pi * 180 / 180},
+        ValueCase{"grad(200)", pi, 1e-15}, ValueCase{"comb(5;2)", 10}, ValueCase{"comb(6;4)", 15},
+        ValueCase{"comb(5;0)", 1}, ValueCase{"comb(5;7)", 1}, ValueCase{"comb(29;14)", 77558760},
+        ValueCase{"max(3;-1)", 3}, ValueCase{"min(3;-1)", -1}, ValueCase{"lcm(4;6)", 12},
+        ValueCase{"mcm(4;6)", 12}, ValueCase{"gcd(12;18)", 6}, ValueCase{"mcd(12;18)", 6},
+        ValueCase{"gcd(5;0)", 5}, ValueCase{"beta(2;3)", 1.0 / 12, 1e-13},
+        ValueCase{"root(8;3)", 2, 1e-15}, ValueCase{"round(3.14159;2)", 3.14},
+        ValueCase{"round(2.5;0)", 2}, ValueCase{"round(-2.5;0)", -3},
+        ValueCase{"round(1234;-2)", 1200}, ValueCase{"SIN(0)+Cos(0)", 1}));
+
+// With the unit set after StoreExpression.
+INSTANTIATE_TEST_SUITE_P(
+    Angles, Values,
+    testing::Values(ValueCase{"sin(90)", 1, 1e-15, "deg"}, ValueCase{"sin(30)", 0.5, 1e-14, "DEG"},
+                    ValueCase{"atn(1)", 45, 1e-13, "deg"}, ValueCase{"deg(180)", 180, 1e-13, "deg"},
+                    ValueCase{"rad(pi)", 180, 1e-13, "deg"}, ValueCase{"acot(1)", 45, 1e-13, "deg"},
+                    ValueCase{"acos(0)", 90, 1e-13, "deg"},
+                    ValueCase{"cos(200)", -1, 1e-15, "grad"},
+                    ValueCase{"sin(90\xC2\xB0)", 1, 1e-15, "deg"},
+                    ValueCase{"sin(90\xC2\xB0)", std::sin(90.0), 1e-15, "rad"},
+                    ValueCase{"sinh(1)", std::sinh(1.0), 1e-15, "deg"}));
+
+struct FailCase {
+    const char* expr;
+    const char* message;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.expr;
+}
+
+class CompileFailures : public testing::TestWithParam<FailCase> {};
+
+TEST_P(CompileFailures, ReportTheMessage) {
+    clsExprParser p;
+    EXPECT_FALSE(p.StoreExpression(GetParam().expr));
+    EXPECT_EQ(p.ErrorDescription(), GetParam().message);
+    EXPECT_EQ(p.Eval(), 0);
+    EXPECT_EQ(p.lastError().number, 1001);
+    EXPECT_EQ(p.lastError().description, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CompileFailures,
+    testing::Values(FailCase{"|2", "abs symbols |.| mismatch"},
+                    FailCase{"2(3)", "Function <2> unknown at pos  2"},
+                    FailCase{"foo(1)", "Function <foo> unknown at pos  4"},
+                    FailCase{"sinh2(1)", "Function <sinh2> unknown at pos  6"},
+                    FailCase{"(1))", "Too many closing brackets at pos  4"},
+                    FailCase{"2|3|", "Too many closing brackets at pos  2"},
+                    FailCase{"max(min(1;2);3)", "syntax error at pos: 13"},
+                    FailCase{"max(1;2;3)", "syntax error at pos: 8"},
+                    FailCase{"sin(1;2)", "syntax error at pos: 6"},
+                    FailCase{"*5", "missing argument"}, FailCase{"5+*3", "missing argument"},
+                    FailCase{"1< =2", "missing argument"}, FailCase{"!", "missing argument"},
+                    FailCase{"2a", "variable name must start with a letter: 2a"},
+                    FailCase{"2pi", "variable name must start with a letter: 2pi"},
+                    FailCase{"1,5", "variable name must start with a letter: 1,5"},
+                    FailCase{"2q", "variable name must start with a letter: 2q"},
+                    FailCase{"5T", "variable name must start with a letter: 5T"},
+                    FailCase{"30\xC2\xB0"
+                             "61'",
+                             "variable name must start with a letter: 30\xC2\xB0"
+                             "61'"},
+                    FailCase{"(1+2", "Not enough closing brackets"},
+                    FailCase{"||", "Not enough closing brackets"},
+                    // Positions count characters: the micro sign is one.
+                    FailCase{"5\xC2\xB5"
+                             "A+2(3)",
+                             "Function <2> unknown at pos  6"}));
+
+class EvalFailures : public testing::TestWithParam<FailCase> {};
+
+TEST_P(EvalFailures, ReportTheOperation) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression(GetParam().expr)) << p.ErrorDescription();
+    EXPECT_EQ(p.Eval(), 0);
+    EXPECT_EQ(p.ErrorDescription(), GetParam().message);
+    EXPECT_EQ(p.lastError().number, 1001);
+    EXPECT_EQ(p.lastError().source, "ExprParser");
+    EXPECT_EQ(p.lastError().description, GetParam().message);
+    EXPECT_EQ(p.Eval1(0), 0);
+    EXPECT_EQ(p.lastError().number, 1002);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, EvalFailures,
+    testing::Values(FailCase{"1/0", "Evaluation error <1 / 0> at pos: 2"},
+                    FailCase{"sqr(-4)", "Evaluation error <sqr(-4)> at pos: 4"},
+                    FailCase{"mod(5;0)", "Evaluation error <mod(5 , 0)> at pos: 6"},
+                    FailCase{"1==2", "Evaluation error <1 == 2> at pos: 3"},
+                    FailCase{"1><2", "Evaluation error <1 >< 2> at pos: 3"},
+                    FailCase{"1e308*10", "Evaluation error <1E+308 * 10> at pos: 6"},
+                    FailCase{"7\\0", "Evaluation error <7 \\ 0> at pos: 2"},
+                    FailCase{"(-8)^(1/3)", "Evaluation error <-8 ^ .333333333333333> at pos: 5"},
+                    FailCase{"0^-1", "Evaluation error <0 ^ -1> at pos: 2"},
+                    FailCase{"1/3/0", "Evaluation error <.333333333333333 / 0> at pos: 4"},
+                    FailCase{"ln(0)", "Evaluation error <ln(0)> at pos: 3"},
+                    FailCase{"Log(-1)", "Evaluation error <Log(-1)> at pos: 4"},
+                    FailCase{"exp(710)", "Evaluation error <exp(710)> at pos: 4"},
+                    FailCase{"cbr(-8)", "Evaluation error <cbr(-8)> at pos: 4"},
+                    FailCase{"acos(1.5)", "Evaluation error <acos(1.5)> at pos: 5"},
+                    FailCase{"asin(-2)", "Evaluation error <asin(-2)> at pos: 5"},
+                    FailCase{"acosh(0.5)", "Evaluation error <acosh(.5)> at pos: 6"},
+                    FailCase{"atanh(1)", "Evaluation error <atanh(1)> at pos: 6"},
+                    FailCase{"cosh(800)", "Evaluation error <cosh(800)> at pos: 5"},
+                    FailCase{"tanh(800)", "Evaluation error <tanh(800)> at pos: 5"},
+                    FailCase{"sech(800)", "Evaluation error <sech(800)> at pos: 5"},
+                    FailCase{"fact(171)", "Evaluation error <fact(171)> at pos: 5"},
+                    FailCase{"171!", "Evaluation error <!(171)> at pos: 4"},
+                    FailCase{"fact(3e9)", "Evaluation error <fact(3000000000)> at pos: 5"},
+                    FailCase{"gamma(0)", "Evaluation error <gamma(0)> at pos: 6"},
+                    FailCase{"gamma(-2)", "Evaluation error <gamma(-2)> at pos: 6"},
+                    FailCase{"digamma(0)", "Evaluation error <digamma(0)> at pos: 8"},
+                    FailCase{"digamma(-3)", "Evaluation error <digamma(-3)> at pos: 8"},
+                    FailCase{"zeta(1)", "Evaluation error <zeta(1)> at pos: 5"},
+                    FailCase{"csc(0)", "Evaluation error <csc(0)> at pos: 4"},
+                    FailCase{"cot(0)", "Evaluation error <cot(0)> at pos: 4"},
+                    FailCase{"acsc(0.5)", "Evaluation error <acsc(.5)> at pos: 5"},
+                    FailCase{"asec(0)", "Evaluation error <asec(0)> at pos: 5"},
+                    FailCase{"csch(0)", "Evaluation error <csch(0)> at pos: 5"},
+                    FailCase{"coth(0)", "Evaluation error <coth(0)> at pos: 5"},
+                    FailCase{"acsch(0)", "Evaluation error <acsch(0)> at pos: 6"},
+                    FailCase{"asech(2)", "Evaluation error <asech(2)> at pos: 6"},
+                    FailCase{"asech(-0.5)", "Evaluation error <asech(-.5)> at pos: 6"},
+                    FailCase{"acoth(0.5)", "Evaluation error <acoth(.5)> at pos: 6"},
+                    FailCase{"comb(30;15)", "Evaluation error <comb(30 , 15)> at pos: 8"},
+                    FailCase{"lcm(0;0.2)", "Evaluation error <lcm(0 , .2)> at pos: 6"},
+                    FailCase{"gcd(3e9;1)", "Evaluation error <gcd(3000000000 , 1)> at pos: 8"},
+                    FailCase{"root(8;0)", "Evaluation error <root(8 , 0)> at pos: 7"},
+                    FailCase{"round(1;400)", "Evaluation error <round(1 , 400)> at pos: 8"},
+                    FailCase{"round(1;40000)", "Evaluation error <round(1 , 40000)> at pos: 8"},
+                    FailCase{"erf(1e200)", "Evaluation error <erf(1E+200)> at pos: 4"},
+                    FailCase{"2*(1e308+1e308)", "Evaluation error <1E+308 + 1E+308> at pos: 9"}));
+
+// Wherever the gamma function is negative (x < 0, not whole, odd floor),
+// the approximation alone gives a positive value in part of the range.
+TEST(GammaSign, FailsWhereGammaIsNegative) {
+    for (const char* e : {"gamma(-4.2)", "gamma(-0.5)", "gamma(-2.5)", "gamma(-2.1)",
+                          "gammaln(-0.5)", "gammaln(-4.2)", "beta(-0.5;2)", "beta(1;-2.5)"}) {
+        clsExprParser p;
+        ASSERT_TRUE(p.StoreExpression(e));
+        EXPECT_EQ(p.Eval(), 0) << e;
+        EXPECT_EQ(p.lastError().number, 1001) << e;
+    }
+    // Where it is positive the value stands.
+    expectValue({"gamma(-3.5)", 0.27008820585226917, 1e-5}); // the method's accuracy there
+    expectValue({"gammaln(-1.5)", std::log(2.3632718012073548), 1e-10});
+    expectValue({"gamma(-3.9)", 0.4919058173778171, 1e-2}); // coarse below -3
+}
+
+// Negative x that is not whole: psi(x) = psi(1 - x) - pi / tan(pi x).
+TEST(DigammaReflection, NegativeArguments) {
+    expectValue({"digamma(-6.5)", 1.9467574842460842, 1e-11});
+    expectValue({"digamma(-0.5)", 0.03648997397857709, 1e-11});
+    expectValue({"digamma(-10.25)", 5.516858419886298, 1e-11});
+    expectValue({"digamma(-2.7)", -1.1153471291406851, 1e-11});
+}
+
+// The percentage reads the operand before its operator; a result that an
+// earlier run left in that slot must not change it.
+TEST(Percent, StableAcrossEvaluations) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("2*3+10%"));
+    EXPECT_NEAR(p.Eval(), 6.3, 1e-15);
+    EXPECT_NEAR(p.Eval(), 6.3, 1e-15);
+    ASSERT_TRUE(p.StoreExpression("2*x+10%"));
+    p.setVarValue(1, 3);
+    EXPECT_NEAR(p.Eval(), 6.3, 1e-15);
+    EXPECT_NEAR(p.Eval(), 6.3, 1e-15);
+    EXPECT_NEAR(p.Eval1(5), 10.5, 1e-14);
+}
+
+TEST(Interface, NewInstance) {
+    clsExprParser p;
+    EXPECT_EQ(p.Eval(), 0);
+    EXPECT_EQ(p.ErrorDescription(), "");
+    EXPECT_EQ(p.lastError().number, 1001);
+    EXPECT_EQ(p.lastError().source, "ExprParser");
+    EXPECT_EQ(p.Eval1(2), 0);
+    EXPECT_EQ(p.lastError().number, 1002);
+    EXPECT_EQ(p.Expression(), "");
+    EXPECT_EQ(p.VarTop(), 0);
+    EXPECT_EQ(p.AngleUnit(), "RAD");
+}
+
+TEST(Interface, ExpressionIsTrimmed) {
+    clsExprParser p;
+    EXPECT_TRUE(p.StoreExpression("  5 "));
+    EXPECT_EQ(p.Expression(), "5");
+    EXPECT_EQ(p.Eval(), 5);
+}
+
+TEST(Interface, Variables) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("x*(y+x)"));
+    EXPECT_EQ(p.VarTop(), 2);
+    EXPECT_EQ(p.VarName(1), "x");
+    EXPECT_EQ(p.VarName(2), "y");
+    EXPECT_EQ(p.VarName(0), "");
+    EXPECT_EQ(p.VarName(3), "");
+    EXPECT_EQ(p.VarName(-1), "");
+    EXPECT_EQ(p.Eval(), 0);
+    p.setVarValue(1, 3);
+    p.setVarValue(2, 4);
+    EXPECT_EQ(p.Eval(), 21);
+    p.setVarValue(3, 7);
+    p.setVarValue(-1, 7);
+    EXPECT_EQ(p.VarValue(3), 0);
+    EXPECT_EQ(p.VarValue(-1), 0);
+    EXPECT_EQ(p.Eval(), 21);
+    p.setVarValue(1, 1);
+    EXPECT_EQ(p.Eval(), 5);
+    clsExprParser copy = p;
+    p.setVarValue(1, 2);
+    EXPECT_EQ(copy.Eval(), 5);
+    EXPECT_EQ(p.Eval(), 12);
+    // A new compile loses the values.
+    ASSERT_TRUE(p.StoreExpression("x+1"));
+    EXPECT_EQ(p.VarValue(1), 0);
+    EXPECT_EQ(p.Eval(), 1);
+}
+
+TEST(Interface, VariableNames) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("x+X"));
+    EXPECT_EQ(p.VarTop(), 2);
+    ASSERT_TRUE(p.StoreExpression("x+y+x"));
+    EXPECT_EQ(p.VarTop(), 2);
+    ASSERT_TRUE(p.StoreExpression("xE-1"));
+    EXPECT_EQ(p.VarName(1), "xE");
+    p.setVarValue(1, 3);
+    EXPECT_EQ(p.Eval(), 2);
+    ASSERT_TRUE(p.StoreExpression("_a1*b\xC2\xB5"));
+    EXPECT_EQ(p.VarName(1), "_a1");
+    EXPECT_EQ(p.VarName(2), "b\xC2\xB5");
+    ASSERT_TRUE(p.StoreExpression("2x+3y"));
+    p.setVarValue(1, 1);
+    p.setVarValue(2, 2);
+    EXPECT_EQ(p.Eval(), 8);
+}
+
+TEST(Interface, AngleUnit) {
+    clsExprParser p;
+    p.setAngleUnit("deg");
+    EXPECT_EQ(p.AngleUnit(), "DEG");
+    ASSERT_TRUE(p.StoreExpression("sin(90)"));
+    EXPECT_EQ(p.AngleUnit(), "RAD");
+    EXPECT_NEAR(p.Eval(), std::sin(90.0), 1e-15);
+    p.setAngleUnit("Grad");
+    EXPECT_EQ(p.AngleUnit(), "GRAD");
+    p.setAngleUnit("turns");
+    EXPECT_EQ(p.AngleUnit(), "RAD");
+}
+
+TEST(Interface, Eval1) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("x^2+x"));
+    EXPECT_EQ(p.Eval1(2), 6);
+    EXPECT_EQ(p.VarValue(1), 0); // Vars itself is not changed
+    EXPECT_EQ(p.Eval1(3), 12);
+    ASSERT_TRUE(p.StoreExpression("5"));
+    EXPECT_EQ(p.Eval1(2), 5);
+    ASSERT_TRUE(p.StoreExpression("x+y"));
+    EXPECT_EQ(p.Eval1(2), 0);
+    EXPECT_EQ(p.ErrorDescription(), "too many variables");
+    EXPECT_EQ(p.lastError().number, 1002);
+    EXPECT_EQ(p.lastError().description, "too many variables");
+    // A failed compile leaves no table to run.
+    EXPECT_FALSE(p.StoreExpression("x+"
+                                   "(1"));
+    EXPECT_EQ(p.Eval1(2), 0);
+    EXPECT_EQ(p.lastError().number, 1002);
+    EXPECT_EQ(p.ErrorDescription(), "Not enough closing brackets");
+}
+
+TEST(Interface, LastErrorClearsOnSuccess) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("1/x"));
+    EXPECT_EQ(p.Eval(), 0);
+    EXPECT_EQ(p.lastError().number, 1001);
+    p.setVarValue(1, 4);
+    EXPECT_EQ(p.Eval(), 0.25);
+    EXPECT_EQ(p.lastError().number, 0);
+    EXPECT_EQ(p.lastError().source, "");
+    EXPECT_EQ(p.lastError().description, "");
+}
+
+TEST(Interface, UnitMessageStaysWhenAnotherReadingAccepts) {
+    clsExprParser p;
+    EXPECT_TRUE(p.StoreExpression("5m\xC2\xB0"));
+    EXPECT_EQ(p.ErrorDescription(), "unknown unit of measure: \xC2\xB0");
+    EXPECT_EQ(p.Eval(), 0);
+    EXPECT_EQ(p.lastError().number, 0);
+}
+
+TEST(Interface, ZetaRaises) {
+    clsExprParser p;
+    EXPECT_NEAR(p.Zeta_(2), 1.64493406684823, 1e-13);
+    EXPECT_THROW(p.Zeta_(1), parser::ArithmeticError);
+}
+
+std::string sumOfNames(int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) {
+        s += (i > 0 ? "+v" : "v") + std::to_string(i);
+    }
+    return s;
+}
+
+TEST(Limits, RowsAndVariables) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression(sumOfNames(100))); // 99 rows
+    EXPECT_EQ(p.VarTop(), 100);
+    EXPECT_EQ(p.table().size(), 100U);
+    for (int i = 1; i <= 100; ++i) {
+        p.setVarValue(i, i);
+    }
+    EXPECT_EQ(p.Eval(), 5050);
+    EXPECT_FALSE(p.StoreExpression(sumOfNames(101)));
+    EXPECT_EQ(p.ErrorDescription(), "expression too long: more than 99 operations");
+    EXPECT_EQ(p.Eval(), 0);
+    EXPECT_FALSE(p.StoreExpression(std::string(150, '-') + "1"));
+    EXPECT_FALSE(p.StoreExpression("sin(" + std::string(200, '(') + "1" + std::string(202, ')')));
+    EXPECT_EQ(p.ErrorDescription(), "Too many closing brackets at pos  407");
+    // Deep brackets need no rows.
+    EXPECT_TRUE(p.StoreExpression(std::string(5000, '(') + "7" + std::string(5000, ')')));
+    EXPECT_EQ(p.Eval(), 7);
+}
+
+TEST(Texts, InvalidBytesAndNonLetters) {
+    clsExprParser p;
+    EXPECT_FALSE(p.StoreExpression("2\xFF"));
+    EXPECT_EQ(p.ErrorDescription(), "variable name must start with a letter: 2\xFF");
+    EXPECT_FALSE(p.StoreExpression("\xC3\xA9+1"));
+    EXPECT_EQ(p.ErrorDescription(), "variable name must start with a letter: \xC3\xA9");
+    EXPECT_FALSE(p.StoreExpression("\xFF\xFE(1)"));
+    EXPECT_EQ(p.ErrorDescription(), "Function <\xFF\xFE> unknown at pos  3");
+}
+
+// The worked example: rows in text order, evaluated 2, 1, 3.
+TEST(Table, WorkedExample) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("2*(3+4)-5"));
+    const auto t = p.table();
+    ASSERT_EQ(t.size(), 4U);
+    struct Row {
+        const char* fun;
+        int pri;
+        double a, b;
+        int pos, argOf, argIdx, priIdx;
+    };
+    const Row want[] = {
+        {"*", 3, 2, 0, 2, 3, 1, 2}, {"+", 12, 3, 4, 5, 1, 2, 1}, {"-", 2, 4, 5, 8, 0, 0, 3}};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        const Row& w = want[r - 1];
+        EXPECT_EQ(t[r].fun(), w.fun);
+        EXPECT_EQ(t[r].PriLvl, w.pri);
+        EXPECT_EQ(t[r].PosInExpr, w.pos);
+        EXPECT_EQ(t[r].ArgOf, w.argOf);
+        EXPECT_EQ(t[r].ArgIdx, w.argIdx);
+        EXPECT_EQ(t[r].PriIdx, w.priIdx);
+        EXPECT_EQ(t[r].ArgTop, 2);
+        EXPECT_EQ(t[r].Arg[0].Value, w.a);
+    }
+    EXPECT_EQ(t[3].Arg[1].Value, 5);
+    EXPECT_EQ(t[1].Arg[1].Value, 3); // overwritten by row 2 at evaluation
+    EXPECT_EQ(p.Eval(), 9);
+    EXPECT_EQ(p.table()[2].Value, 7);
+    EXPECT_EQ(p.table()[1].Value, 14);
+    EXPECT_EQ(p.table()[3].Value, 9);
+    p.ET_Dump(0);
+}
+
+// Receiving slots never keep a variable link; fed slots name their variable.
+TEST(Table, LinksAndVariableSlots) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("x*(y+x)-sin(x)"));
+    const auto t = p.table();
+    ASSERT_EQ(t.size(), 5U); // *, +, -, sin
+    int last = 0;
+    for (std::size_t r = 1; r < t.size(); ++r) {
+        if (t[r].ArgOf == 0) {
+            ++last;
+            continue;
+        }
+        const auto& target = t[static_cast<std::size_t>(t[r].ArgOf)];
+        EXPECT_EQ(target.Arg[static_cast<std::size_t>(t[r].ArgIdx - 1)].Idx, 0);
+    }
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(p.argName(1, 1), "x");
+    EXPECT_EQ(p.argName(2, 1), "y");
+    EXPECT_EQ(p.argName(2, 2), "x");
+    EXPECT_EQ(p.argName(1, 2), "");
+    EXPECT_EQ(t[4].fun(), "sin");
+    EXPECT_EQ(t[4].ArgTop, 1);
+    EXPECT_EQ(t[4].PriLvl, 10);
+    // Order: +, sin, *, -
+    EXPECT_EQ(t[1].PriIdx, 2);
+    EXPECT_EQ(t[2].PriIdx, 4);
+    EXPECT_EQ(t[3].PriIdx, 1);
+    EXPECT_EQ(t[4].PriIdx, 3);
+    p.setVarValue(1, 2);
+    p.setVarValue(2, 3);
+    EXPECT_NEAR(p.Eval(), 10 - std::sin(2.0), 1e-15);
+}
+
+// Rows keep the text as written; the Id comes from the lower-cased name.
+TEST(Table, FunctionTextAndIds) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("GammaLn(2)+1=<2"));
+    const auto t = p.table();
+    ASSERT_EQ(t.size(), 4U);
+    EXPECT_EQ(t[1].fun(), "GammaLn");
+    EXPECT_EQ(t[1].Id, 48);
+    EXPECT_EQ(t[2].Id, 0);
+    EXPECT_EQ(t[3].fun(), "=<");
+    EXPECT_EQ(t[3].Id, 39);
+    EXPECT_EQ(t[3].PriLvl, 1);
+    EXPECT_EQ(t[3].PosInExpr, 14);
+    ASSERT_TRUE(p.StoreExpression("1==2"));
+    EXPECT_EQ(p.table()[1].Id, -1);
+    ASSERT_TRUE(p.StoreExpression("7"));
+    EXPECT_EQ(p.table()[1].fun(), "+");
+    EXPECT_EQ(p.table()[1].PriLvl, 1);
+}
+
+} // namespace
