@@ -2,8 +2,8 @@
 
 #include "calc/Form1.h"
 
-#include <utility>
-#include <vector>
+#include <optional>
+#include <string_view>
 
 namespace calc {
 
@@ -23,142 +23,74 @@ enum class Keys {
     Help,       // Command4
 };
 
-enum class Switch {
-    On,
-    Off,
-    OnIfBracketsOpen,       // openBrackets >= 1
-    OnIfBracketsNotZero,    // openBrackets != 0
-    OnUnlessEndsInOperator, // the line does not end with "/", "*", "-", "+"
-    OnIfInBracket,
-    OnUnlessInBracket,
-};
-
 struct Row {
     Situation situation;
-    std::vector<std::pair<Keys, Switch>> switches; // others untouched
+    // One character per column, in the order of Keys: '+' on, '-' off, '.'
+    // untouched; 'b' on while openBrackets >= 1, 'n' on while openBrackets
+    // is not 0, 'e' on unless the line ends with an operator, 'i' on while
+    // inBracket, 'u' on unless inBracket.
+    std::string_view switches;
 };
 
-using K = Keys;
-using S = Switch;
+constexpr std::size_t kColumns = 10;
 
-const Row kTable[] = {
-    {Situation::Start,
-     {{K::Zero, S::Off},
-      {K::Point, S::On},
-      {K::Operators, S::Off},
-      {K::LBracket, S::On},
-      {K::RBracket, S::Off},
-      {K::Sign, S::On},
-      {K::Reciprocal, S::On},
-      {K::Delete, S::Off},
-      {K::Equals, S::On},
-      {K::Help, S::On}}},
-    {Situation::Clear,
-     {{K::Zero, S::Off},
-      {K::Point, S::On},
-      {K::Operators, S::Off},
-      {K::LBracket, S::On},
-      {K::RBracket, S::Off},
-      {K::Delete, S::Off},
-      {K::Help, S::On}}},
-    {Situation::MouseDigit,
-     {{K::Zero, S::On},
-      {K::Operators, S::On},
-      {K::Sign, S::On},
-      {K::Reciprocal, S::On},
-      {K::Delete, S::On},
-      {K::Equals, S::On},
-      {K::Help, S::Off}}},
-    {Situation::KeyboardDigit,
-     {{K::Zero, S::On},
-      {K::Operators, S::On},
-      {K::Sign, S::On},
-      {K::Reciprocal, S::On},
-      {K::Delete, S::On},
-      {K::Equals, S::On}}},
-    {Situation::PointAdded, {{K::Zero, S::On}, {K::Point, S::Off}, {K::Delete, S::On}}},
-    {Situation::PointRefused, {{K::Point, S::Off}}},
-    {Situation::Operator,
-     {{K::Zero, S::Off},
-      {K::Point, S::On},
-      {K::Operators, S::Off},
-      {K::Sign, S::Off},
-      {K::Reciprocal, S::On},
-      {K::Help, S::On}}},
-    {Situation::OpenBracket,
-     {{K::Point, S::On},
-      {K::Operators, S::Off},
-      {K::RBracket, S::OnIfBracketsNotZero},
-      {K::Delete, S::On}}},
-    {Situation::CloseBracket,
-     {{K::LBracket, S::On}, {K::RBracket, S::OnIfBracketsNotZero}, {K::Reciprocal, S::Off}}},
-    {Situation::Reciprocal,
-     {{K::Zero, S::Off}, {K::Point, S::On}, {K::Operators, S::Off}, {K::Help, S::On}}},
-    {Situation::SignNotChanged, {{K::Help, S::On}}},
-    {Situation::Equal,
-     {{K::Operators, S::OnUnlessEndsInOperator},
-      {K::LBracket, S::On},
-      {K::RBracket, S::OnIfBracketsOpen}}},
-    {Situation::EqualClear,
-     {{K::Point, S::On},
-      {K::Operators, S::Off},
-      {K::LBracket, S::On},
-      {K::RBracket, S::Off},
-      {K::Delete, S::Off}}},
-    {Situation::DeletedAll,
-     {{K::Zero, S::Off},
-      {K::Operators, S::Off},
-      {K::LBracket, S::On},
-      {K::RBracket, S::Off},
-      {K::Delete, S::Off}}},
-    {Situation::DeletedToOperator,
-     {{K::Operators, S::Off},
-      {K::Help, S::On},
-      {K::Reciprocal, S::On},
-      {K::LBracket, S::OnUnlessInBracket},
-      {K::RBracket, S::OnIfInBracket}}},
-    {Situation::DeletedToDigit,
-     {{K::Help, S::Off},
-      {K::Equals, S::On},
-      {K::Sign, S::On},
-      {K::Operators, S::On},
-      {K::Reciprocal, S::On},
-      {K::LBracket, S::OnUnlessInBracket},
-      {K::RBracket, S::OnIfInBracket}}},
-    {Situation::DeletedToBracket,
-     {{K::Reciprocal, S::Off},
-      {K::Help, S::Off},
-      {K::Equals, S::On},
-      {K::Sign, S::On},
-      {K::Operators, S::On},
-      {K::LBracket, S::OnUnlessInBracket},
-      {K::RBracket, S::OnIfInBracket}}},
-    {Situation::DeletedToOther,
-     {{K::LBracket, S::OnUnlessInBracket}, {K::RBracket, S::OnIfInBracket}}},
+// clang-format off
+constexpr Row kTable[] = {
+    // columns: Zifra(0) tochka operators ( ) +/- 1/x Del =,=C ?
+    {Situation::Start,             "-+-+-++-++"},
+    {Situation::Clear,             "-+-+-..-.+"},
+    {Situation::MouseDigit,        "+.+..++++-"},
+    {Situation::KeyboardDigit,     "+.+..++++."},
+    {Situation::PointAdded,        "+-.....+.."},
+    {Situation::PointRefused,      ".-........"},
+    {Situation::Operator,          "-+-..-+..+"},
+    {Situation::OpenBracket,       ".+-.n..+.."},
+    {Situation::CloseBracket,      "...+n.-..."},
+    {Situation::Reciprocal,        "-+-......+"},
+    {Situation::SignNotChanged,    ".........+"},
+    {Situation::Equal,             "..e+b....."},
+    {Situation::EqualClear,        ".+-+-..-.."},
+    {Situation::DeletedAll,        "-.-+-..-.."},
+    {Situation::DeletedToOperator, "..-ui.+..+"},
+    {Situation::DeletedToDigit,    "..+ui++.+-"},
+    {Situation::DeletedToBracket,  "..+ui+-.+-"},
+    {Situation::DeletedToOther,    "...ui....."},
 };
+// clang-format on
+
+static_assert([] {
+    for (const Row& row : kTable) {
+        if (row.switches.size() != kColumns) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 bool endsInOperator(const Text& expr) {
     return !expr.empty() && Text(U"/*-+").find(expr.back()) != Text::npos;
 }
 
-bool decide(const Form1& form, Switch s) {
+// Whether the key of a column goes on, or nullopt when it is untouched.
+std::optional<bool> decide(const Form1& form, char s) {
     switch (s) {
-    case Switch::On:
+    case '+':
         return true;
-    case Switch::Off:
+    case '-':
         return false;
-    case Switch::OnIfBracketsOpen:
+    case 'b':
         return form.openBrackets >= 1;
-    case Switch::OnIfBracketsNotZero:
+    case 'n':
         return form.openBrackets != 0;
-    case Switch::OnUnlessEndsInOperator:
+    case 'e':
         return !endsInOperator(form.curExpr);
-    case Switch::OnIfInBracket:
+    case 'i':
         return form.inBracket;
-    case Switch::OnUnlessInBracket:
+    case 'u':
         return !form.inBracket;
+    default:
+        return std::nullopt;
     }
-    return false;
 }
 
 void setKeys(Form1& form, Keys keys, bool on) {
@@ -206,8 +138,10 @@ void applyKeys(Form1& form, Situation situation) {
         if (row.situation != situation) {
             continue;
         }
-        for (const auto& [keys, s] : row.switches) {
-            setKeys(form, keys, decide(form, s));
+        for (std::size_t column = 0; column < kColumns; ++column) {
+            if (const auto on = decide(form, row.switches[column])) {
+                setKeys(form, static_cast<Keys>(column), *on);
+            }
         }
         // The digits 1 to 9 and "C" are never switched off.
         for (int d = 1; d <= 9; ++d) {

@@ -15,6 +15,7 @@ TEST(Keyboard, Table) {
         {"zeros typed, the help key untouched",
          "k:100",
          {.expr = "100", .number = "100", .keys = "++++-+++++"}},
+        {"typed digit leaves the help key as it was", "5 k:3", {.keys = "++++-++++-"}},
         {"digit after a bracket", "( 2 ) k:3", {.expr = "(2)*3", .number = "3"}},
         {"zero after a bracket", "( 2 ) k:0", {.expr = "(2)*0", .number = "0"}},
         {"point operators and brackets",
