@@ -41,6 +41,30 @@ TEST(Equal, Table) {
     runTable(cases);
 }
 
+TEST(Equal, TidyingTheEnd) {
+    const struct {
+        const char* expr;
+        const char* line;
+        bool inBracketAfter;
+    } rows[] = {
+        {"5*-", "5=5", true},  // the sign goes with its operator
+        {"5/-", "5=5", true},  // likewise
+        {"5+", "5=5", true},   // a trailing operator
+        {"52r", "5=5", true},  // a root sign of fewer than four characters
+        {"5+2r", "5=5", true}, // four or more: the operator before it too
+        {"5*(", "5=5", false},  {"5/(", "5=5", false},  {"5*-(", "5=5", false},
+        {"5/(-", "5=5", false}, {"4*(-", "4=4", false},
+    };
+    for (const auto& row : rows) {
+        Calculator calc;
+        calc.setLine(row.expr, "");
+        calc.form.inBracket = true;
+        calc.form.Command2_clicked();
+        calc.check({.expr = row.expr, .lastLine = row.line}, row.expr);
+        EXPECT_EQ(calc.form.inBracket, row.inBracketAfter) << row.expr;
+    }
+}
+
 TEST(Equal, RepeatAndExactness) {
     Calculator calc;
     calc.run("2 + 3 = =");
