@@ -45,6 +45,12 @@ void restoreWindow(QWidget& window) {
     window.activateWindow();
 }
 
+void hideIfOnTaskBar(QWidget& window) {
+    if (window.isMinimized() && window.isVisible()) {
+        window.hide();
+    }
+}
+
 void hideIfMinimized(QWidget& window, bool trayAvailable) {
     if (trayAvailable && window.isMinimized() && window.isVisible()) {
         window.hide();

@@ -30,6 +30,11 @@ int trayMessageFor(QSystemTrayIcon::ActivationReason reason);
 // Normal state, shown, raised and active: what "Restore" does.
 void restoreWindow(QWidget& window);
 
+// A window left minimized on the task bar (no tray) is hidden first, so
+// that showing it again is a show after a hide, as with the tray, and the
+// stored settings are applied again.
+void hideIfOnTaskBar(QWidget& window);
+
 // To be called on every window state change. A minimized window leaves the
 // screen when a tray can bring it back; without a tray it stays minimized
 // on the task bar.

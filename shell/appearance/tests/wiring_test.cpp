@@ -126,8 +126,10 @@ TEST_F(Wired, AutostartTickWritesAndRemovesTheEntry) {
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-TEST_F(Wired, InsertMinimizesAndRestores) {
-    start();
+TEST_F(Wired, InsertMinimizesAndRestoresWithTheStoredSettings) {
+    start("[Interface]\ntop=notonTop\ncolor=Stand\n");
+    window->action("onTop")->trigger();
+    ASSERT_TRUE(window->action("onTop")->isChecked());
     insert(QEvent::KeyPress);
     EXPECT_TRUE(window->isMinimized());
     // offscreen has no tray: the window stays on the task bar, not hidden
@@ -136,6 +138,9 @@ TEST_F(Wired, InsertMinimizesAndRestores) {
     insert(QEvent::KeyPress);
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
+    // shown again after a hide: "notonTop" is read back
+    EXPECT_FALSE(window->action("onTop")->isChecked());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 } // namespace

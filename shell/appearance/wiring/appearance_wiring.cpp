@@ -48,7 +48,13 @@ AppearanceWiring::AppearanceWiring(MainWindow& w, Platform& platform) : window(w
     };
     hooks.addTrayIcon = [this] {
         tray = std::make_unique<ap::Tray>(window, window.popupMenu(), ap::programIcon());
-        tray->restore = [this] { window.restoreWindow(); };
+        // A window on the task bar is hidden first, so the show after it
+        // applies the stored settings again.
+        const auto restore = [this] {
+            ap::hideIfOnTaskBar(window);
+            window.restoreWindow();
+        };
+        tray->restore = restore;
         tray->afterMessage = [this] {
             window.form().Form_MouseMove();
             window.refresh();
@@ -56,8 +62,7 @@ AppearanceWiring::AppearanceWiring(MainWindow& w, Platform& platform) : window(w
         tray->add();
         new ap::HideOnMinimize(window);
         keyState = ap::makeKeyState();
-        hideKey =
-            std::make_unique<ap::HideKey>(window, *keyState, [this] { window.restoreWindow(); });
+        hideKey = std::make_unique<ap::HideKey>(window, *keyState, restore);
     };
     hooks.removeTrayIcon = [this] {
         if (tray) {
