@@ -2,7 +2,8 @@
 # Start-up of tabulon's window against a minimal Qt 6 window, interleaved in
 # one run under a private Xvfb: time from exec until the first top-level
 # window is mapped, and peak resident memory (VmHWM) at that moment and
-# after a short settle. Prints the medians and the ratios.
+# after a short settle. Prints the medians and the ratios. A third row, the
+# minimal window with a label and a menu bar, shows what text alone costs.
 # Usage: bench/startup.sh [BUILD_DIR]   (default build/bench; env RUNS=20)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,31 +43,38 @@ run_tabulon() {
     dir=$(mktemp -d "$work/data.XXXX")
     "$timer" "$tabulon" --data-dir "$dir" 2>>"$work/programs.log"
 }
-run_minimal() { "$timer" "$minimal" 2>>"$work/programs.log"; }
+run_minimal() { "$timer" "$minimal" "$@" 2>>"$work/programs.log"; }
 
 # One of each first, uncounted: font and shader caches, page cache.
 run_minimal >/dev/null
+run_minimal --text >/dev/null
 run_tabulon >/dev/null
 for ((i = 0; i < runs; i++)); do
     run_minimal >>"$work/minimal"
+    run_minimal --text >>"$work/text"
     run_tabulon >>"$work/tabulon"
 done
 
 # median FIELD FILE
 median() {
-    sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n |
+    awk -v key="$1" '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == key) print kv[2] } }' "$2" | sort -n |
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 awk -v runs="$runs" \
     -v tm="$(median map_ms "$work/tabulon")" -v mm="$(median map_ms "$work/minimal")" \
     -v th="$(median hwm_kib "$work/tabulon")" -v mh="$(median hwm_kib "$work/minimal")" \
-    -v ts="$(median settled_hwm_kib "$work/tabulon")" -v ms="$(median settled_hwm_kib "$work/minimal")" '
+    -v ts="$(median settled_hwm_kib "$work/tabulon")" -v ms="$(median settled_hwm_kib "$work/minimal")" \
+    -v xm="$(median map_ms "$work/text")" -v xh="$(median hwm_kib "$work/text")" \
+    -v xs="$(median settled_hwm_kib "$work/text")" '
     BEGIN {
         printf "runs: %d each, interleaved, medians\n", runs
         printf "%-16s %12s %16s %22s\n", "", "map (ms)", "VmHWM (MiB)", "VmHWM settled (MiB)"
         printf "%-16s %12.1f %16.1f %22.1f\n", "minimal window", mm, mh / 1024, ms / 1024
+        printf "%-16s %12.1f %16.1f %22.1f\n", "minimal + text", xm, xh / 1024, xs / 1024
         printf "%-16s %12.1f %16.1f %22.1f\n", "tabulon", tm, th / 1024, ts / 1024
         printf "ratio of map times: %.2f (target at most 1.30)\n", tm / mm
         printf "extra memory: %+.1f MiB at map, %+.1f MiB settled (target at most +4)\n",
             (th - mh) / 1024, (ts - ms) / 1024
+        printf "against the minimal window with text: %.2f times, %+.1f MiB at map\n",
+            tm / xm, (th - xh) / 1024
     }'
