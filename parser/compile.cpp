@@ -27,6 +27,22 @@ struct SmallName {
     bool empty() const { return size == 0; }
 };
 
+// Field by field: the compiler turns a whole-row assignment into a slow
+// string store.
+void clearRow(EtRow& row) {
+    row.Fun.fill('\0');
+    row.Id = 0;
+    row.Arg[0] = ArgSlot{};
+    row.Arg[1] = ArgSlot{};
+    row.ArgTop = 0;
+    row.ArgOf = 0;
+    row.ArgIdx = 0;
+    row.Value = 0;
+    row.PosInExpr = 0;
+    row.PriLvl = 0;
+    row.PriIdx = 0;
+}
+
 } // namespace
 
 // State of one compile. Signs get a bracket level of their own: a sign and
@@ -43,7 +59,7 @@ struct clsExprParser::CompileState {
         std::int64_t depth;
         std::int32_t row;
     };
-    std::array<Sign, maxRows> signs{};
+    std::array<Sign, maxRows> signs; // written before read
     std::int32_t signCount = 0;
 
     std::int64_t level() const { return 10 * (depth + signCount); }
@@ -61,16 +77,16 @@ bool clsExprParser::fail(std::string message) {
 }
 
 bool clsExprParser::createRow(CompileState& st, std::string_view fun, std::int32_t argTop,
-                              std::int64_t priLvl, std::int32_t pos) {
+                              std::int64_t priLvl, std::int32_t pos, std::int32_t id) {
     (void)st;
     if (ETTop >= maxRows) {
         return fail("expression too long: more than " + std::to_string(maxRows) + " operations");
     }
     ++ETTop;
     EtRow& row = ET[static_cast<std::size_t>(ETTop)];
-    row.Fun.fill('\0');
+    clearRow(row);
     std::copy(fun.begin(), fun.end(), row.Fun.begin());
-    row.Id = detail::FunctionId(fun);
+    row.Id = id;
     row.ArgTop = argTop;
     row.PriLvl = static_cast<std::int32_t>(priLvl);
     row.PosInExpr = pos;
@@ -104,6 +120,14 @@ bool clsExprParser::StoreOperand(CompileState& st, std::int32_t slot, bool lastS
     ArgSlot& target = ET[static_cast<std::size_t>(ETTop)].Arg[static_cast<std::size_t>(slot - 1)];
     const Chars token = token_;
     double value = 0;
+    // A name: no unit reading can start with a letter other than E or e,
+    // and only the marks make an angle.
+    const char32_t first = token[0];
+    if (((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') &&
+        first != 'e' && first != 'E' && token.size() != 2 &&
+        token.find_first_of(U"\u00B0'\"") == Chars::npos) {
+        return AddVariable(token, slot);
+    }
     if (detail::ParseUnitNumber(token, value, errorDescription_)) {
         target.Value = value;
         return true;
@@ -158,10 +182,8 @@ bool clsExprParser::StoreExpression(std::string_view strExpr) {
 }
 
 bool clsExprParser::Compile() {
-    // Only the rows and variables of the last compile were written.
-    for (std::int32_t r = 0; r <= ETTop; ++r) {
-        ET[static_cast<std::size_t>(r)] = EtRow{};
-    }
+    // Rows are initialised as they are created; only the variables of the
+    // last compile need clearing.
     for (std::int32_t v = 1; v <= varTop_; ++v) {
         Vars[static_cast<std::size_t>(v)].Name.clear();
         Vars[static_cast<std::size_t>(v)].Value = 0;
@@ -202,9 +224,12 @@ bool clsExprParser::Compile() {
             if (!token_.empty()) {
                 const detail::FunctionInfo f = detail::lookupFunction(Chars(token_));
                 if (f.kind == detail::FunctionKind::oneArg) {
-                    nameBuf_.clear();
-                    detail::appendUtf8(token_, nameBuf_);
-                    if (!createRow(st, nameBuf_, 1, st.level(), pos)) {
+                    // A listed name is ASCII and at most 7 characters.
+                    SmallName name;
+                    name.size = token_.size();
+                    std::transform(token_.begin(), token_.end(), name.text.begin(),
+                                   [](char32_t ch) { return static_cast<char>(ch); });
+                    if (!createRow(st, name.view(), 1, st.level(), pos, f.id)) {
                         return false;
                     }
                 } else if (f.kind == detail::FunctionKind::twoArg) {
@@ -237,11 +262,11 @@ bool clsExprParser::Compile() {
             const char fun[2] = {static_cast<char>(c), '\0'};
             if (!token_.empty()) {
                 st.endSigns(st.depth);
-                if (!createRow(st, {fun, 1}, 2, st.level() + 2, pos)) {
+                if (!createRow(st, {fun, 1}, 2, st.level() + 2, pos, c == '+' ? 0 : 1)) {
                     return false;
                 }
             } else {
-                if (!createRow(st, {fun, 1}, 2, st.level() + 12, pos)) {
+                if (!createRow(st, {fun, 1}, 2, st.level() + 12, pos, c == '+' ? 0 : 1)) {
                     return false;
                 }
                 st.signs[static_cast<std::size_t>(st.signCount++)] = {st.depth, ETTop};
@@ -260,7 +285,8 @@ bool clsExprParser::Compile() {
             const char fun[2] = {static_cast<char>(c), '\0'};
             const bool postfix = c == '!' || c == '%';
             const std::int64_t rank = c == '^' ? 4 : (postfix ? 9 : 3);
-            if (!createRow(st, {fun, 1}, postfix ? 1 : 2, st.level() + rank, pos)) {
+            if (!createRow(st, {fun, 1}, postfix ? 1 : 2, st.level() + rank, pos,
+                           detail::FunctionId({fun, 1}))) {
                 return false;
             }
             st.operandPending = true;
@@ -274,7 +300,8 @@ bool clsExprParser::Compile() {
                 return fail("syntax error at pos:" + posText(pos));
             }
             st.endSigns(st.depth);
-            if (!createRow(st, st.pendingFun.view(), 2, st.level(), pos)) {
+            if (!createRow(st, st.pendingFun.view(), 2, st.level(), pos,
+                           detail::FunctionId(st.pendingFun.view()))) {
                 return false;
             }
             st.operandPending = true;
@@ -289,7 +316,7 @@ bool clsExprParser::Compile() {
                 st.endSigns(st.depth + 1);
             } else {
                 ++st.depth;
-                if (!createRow(st, "abs", 1, st.level(), pos)) {
+                if (!createRow(st, "abs", 1, st.level(), pos, 7)) {
                     return false;
                 }
             }
@@ -299,7 +326,7 @@ bool clsExprParser::Compile() {
         case '>': {
             if (st.cmpOp.empty()) {
                 st.endSigns(st.depth);
-                if (!createRow(st, "", 2, 0, pos)) {
+                if (!createRow(st, "", 2, 0, pos, -1)) {
                     return false;
                 }
                 st.operandPending = true;
@@ -327,7 +354,7 @@ bool clsExprParser::Compile() {
         case 'Z':
             if (detail::IsNumber(token_)) {
                 st.endSigns(st.depth);
-                if (!createRow(st, "*", 2, st.level() + 3, pos)) {
+                if (!createRow(st, "*", 2, st.level() + 3, pos, 2)) {
                     return false;
                 }
                 st.operandPending = true;
@@ -350,8 +377,9 @@ bool clsExprParser::Compile() {
             }
             token_.clear();
             st.operandPending = false;
-            const std::string_view fun = ET[static_cast<std::size_t>(ETTop)].fun();
-            if (fun == "%" || fun == "!") {
+            // Only "%" and "!" make a row with these codes at this point.
+            const std::int32_t id = ET[static_cast<std::size_t>(ETTop)].Id;
+            if (id == 4 || id == 30) {
                 token_ = savedToken_;
             }
         } else {
@@ -366,12 +394,13 @@ bool clsExprParser::Compile() {
         return fail("Not enough closing brackets");
     }
     if (ETTop < 1) {
-        if (!createRow(st, "+", 2, 1, 1)) {
+        if (!createRow(st, "+", 2, 1, 1, 0)) {
             return false;
         }
     }
     // Each row's last slot takes the operand that follows it in the text;
     // row ETTop + 1 is the empty row beyond the last.
+    clearRow(ET[static_cast<std::size_t>(ETTop) + 1]);
     for (std::int32_t d = 1; d <= ETTop; ++d) {
         EtRow& row = ET[static_cast<std::size_t>(d)];
         row.Arg[static_cast<std::size_t>(row.ArgTop - 1)] =
@@ -388,32 +417,37 @@ bool clsExprParser::Compile() {
 
 void clsExprParser::orderAndLink() {
     const auto row = [this](std::int32_t r) -> EtRow& { return ET[static_cast<std::size_t>(r)]; };
-    // Stable sort of the row numbers by level, highest first.
-    std::array<std::int32_t, tableSize + 1> order{};
+    // Stable sort of the row numbers by level, highest first: the key puts
+    // the level above the row number.
+    std::array<std::uint64_t, tableSize> keys; // written before read
+    for (std::int32_t r = 1; r <= ETTop; ++r) {
+        const auto lvl = static_cast<std::uint32_t>(row(r).PriLvl); // levels are >= 0
+        keys[static_cast<std::size_t>(r - 1)] =
+            (std::uint64_t{0xFFFFFFFFU - lvl} << 32U) | static_cast<std::uint32_t>(r);
+    }
+    std::sort(keys.begin(), keys.begin() + ETTop);
+    std::array<std::int32_t, tableSize + 1> order; // written before read
     for (std::int32_t k = 1; k <= ETTop; ++k) {
-        std::int32_t j = k;
-        while (j > 1 && row(order[static_cast<std::size_t>(j - 1)]).PriLvl < row(k).PriLvl) {
-            order[static_cast<std::size_t>(j)] = order[static_cast<std::size_t>(j - 1)];
-            --j;
-        }
-        order[static_cast<std::size_t>(j)] = k;
+        order[static_cast<std::size_t>(k)] =
+            static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
     }
     for (std::int32_t k = 1; k <= ETTop; ++k) {
         row(k).PriIdx = order[static_cast<std::size_t>(k)];
     }
 
     // A result goes to the unlinked neighbour with the higher level, to the
-    // left one on a tie, so equal operators associate to the left.
+    // left one on a tie, so equal operators associate to the left. The rows
+    // not linked yet form a list, so each neighbour is found at once.
+    std::array<std::int32_t, tableSize + 2> prev; // written before read
+    std::array<std::int32_t, tableSize + 2> next;
+    for (std::int32_t r = 0; r <= ETTop + 1; ++r) {
+        prev[static_cast<std::size_t>(r)] = r - 1;
+        next[static_cast<std::size_t>(r)] = r + 1;
+    }
     for (std::int32_t k = 1; k <= ETTop; ++k) {
         const std::int32_t r = order[static_cast<std::size_t>(k)];
-        std::int32_t p = r - 1;
-        while (p > 0 && row(p).ArgOf != 0) {
-            --p;
-        }
-        std::int32_t q = r + 1;
-        while (q <= ETTop && row(q).ArgOf != 0) {
-            ++q;
-        }
+        const std::int32_t p = prev[static_cast<std::size_t>(r)];
+        const std::int32_t q = next[static_cast<std::size_t>(r)];
         const bool hasQ = q <= ETTop;
         EtRow& cur = row(r);
         if (p == 0) {
@@ -429,6 +463,8 @@ void clsExprParser::orderAndLink() {
             cur.ArgOf = q;
             cur.ArgIdx = 1;
         }
+        next[static_cast<std::size_t>(p)] = q;
+        prev[static_cast<std::size_t>(q)] = p;
     }
 
     percentBaseCount_ = 0;

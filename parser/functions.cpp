@@ -3,6 +3,7 @@
 #include "parser/clsExprParser.h"
 #include "parser/detail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -64,26 +65,34 @@ template <class Str> std::uint64_t packName(const Str& s) {
     return key;
 }
 
+// The packed names sorted, for a binary search.
 struct Keys {
-    std::uint64_t key[std::size(names)];
-    constexpr Keys() : key{} {
+    struct Entry {
+        std::uint64_t key;
+        FunctionInfo info;
+    };
+    Entry entry[std::size(names)];
+    constexpr Keys() : entry{} {
         for (std::size_t i = 0; i < std::size(names); ++i) {
             std::uint64_t k = 0;
             for (std::size_t j = 0; j < names[i].text.size(); ++j) {
                 k |= std::uint64_t{static_cast<unsigned char>(names[i].text[j])} << (8 * j);
             }
-            key[i] = k;
+            entry[i] = {k, {names[i].kind, names[i].id}};
         }
+        std::sort(std::begin(entry), std::end(entry),
+                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
     }
 };
 constexpr Keys keys;
 
 FunctionInfo lookupKey(std::uint64_t key) {
     if (key != 0) {
-        for (std::size_t i = 0; i < std::size(names); ++i) {
-            if (keys.key[i] == key) {
-                return {names[i].kind, names[i].id};
-            }
+        const auto* it =
+            std::lower_bound(std::begin(keys.entry), std::end(keys.entry), key,
+                             [](const Keys::Entry& e, std::uint64_t k) { return e.key < k; });
+        if (it != std::end(keys.entry) && it->key == key) {
+            return it->info;
         }
     }
     return {};

@@ -55,6 +55,18 @@ std::size_t numberLength(Chars t) {
 // beyond the double range reads as infinity (the evaluation then fails),
 // one below it as 0.
 double numberValue(Chars t) {
+    // Up to 15 digits an integer converts exactly.
+    if (t.size() <= 15) {
+        std::int64_t whole = 0;
+        std::size_t i = 0;
+        while (i < t.size() && isDigit(t[i])) {
+            whole = whole * 10 + (t[i] - '0');
+            ++i;
+        }
+        if (i == t.size()) {
+            return static_cast<double>(whole);
+        }
+    }
     std::string big;
     char small[64] = {};
     char* buf = small;

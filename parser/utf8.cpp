@@ -11,13 +11,14 @@ bool isContinuation(unsigned char b) {
 } // namespace
 
 void decodeUtf8(std::string_view bytes, std::u32string& out) {
-    out.clear();
     const std::size_t n = bytes.size();
+    out.resize(n); // at most one character per byte
+    std::size_t used = 0;
     std::size_t i = 0;
     while (i < n) {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         if (b0 < 0x80U) {
-            out.push_back(b0);
+            out[used++] = b0;
             ++i;
             continue;
         }
@@ -45,17 +46,27 @@ void decodeUtf8(std::string_view bytes, std::u32string& out) {
         }
         ok = ok && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (ok) {
-            out.push_back(cp);
+            out[used++] = cp;
             i += len;
         } else {
-            out.push_back(0xDC00U + b0);
+            out[used++] = 0xDC00U + b0;
             ++i;
         }
     }
+    out.resize(used);
 }
 
 void appendUtf8(Chars text, std::string& out) {
-    for (const char32_t c : text) {
+    const std::size_t start = out.size();
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] < 0x80) {
+        ++ascii;
+    }
+    out.resize(start + ascii);
+    for (std::size_t i = 0; i < ascii; ++i) {
+        out[start + i] = static_cast<char>(text[i]);
+    }
+    for (const char32_t c : text.substr(ascii)) {
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
         } else if (c >= 0xDC80 && c <= 0xDCFF) {
