@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -52,6 +53,9 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
     connectControls();
     applyClientSize();
     connect(caption_, &CaptionBar::closeClicked, this, &QWidget::close);
+    // The window manager's own Alt+F4 comes first where there is one.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(altF4, &QShortcut::activated, this, &QWidget::close);
 
     qApp->installEventFilter(this);
     // A session that ends, or a quit that did not go through the close.

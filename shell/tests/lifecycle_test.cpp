@@ -108,6 +108,23 @@ TEST_F(LifecycleTest, ClosingWritesTheSettingsAndTheAutosavedTape) {
     EXPECT_EQ(readFile("autosave.tbn"), expected);
 }
 
+TEST_F(LifecycleTest, CloseBoxAndAltF4RunTheShutdown) {
+    for (const char* path : {"closeBox", "Alt+F4"}) {
+        SCOPED_TRACE(path);
+        QFile::remove(dir.filePath("option.ini"));
+        start();
+        if (QString(path) == "closeBox") {
+            click("closeBox");
+        } else {
+            QTest::keyClick(find("Text1"), Qt::Key_F4, Qt::AltModifier);
+        }
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(stored("top"), "notonTop");
+        window.reset();
+        form.reset();
+    }
+}
+
 TEST_F(LifecycleTest, ClosingWithoutSaveWithExitLeavesTheAutosaveFileAlone) {
     writeFile("autosave.tbn", "earlier\r\n");
     start();
