@@ -70,6 +70,8 @@ TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
     }
     ASSERT_NE(wiring->tray, nullptr);
     EXPECT_EQ(wiring->tray->trayIcon().toolTip(), "Tabulon");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_FALSE(wiring->tray->trayIcon().icon().isNull());
     EXPECT_EQ(wiring->hideKey->Timer1.interval(), 100);
 }
 

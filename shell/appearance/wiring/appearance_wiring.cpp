@@ -30,6 +30,10 @@ AppearanceWiring::AppearanceWiring(MainWindow& w, Platform& platform) : window(w
     targets.keys = &keyPictures;
     targets.dataDir = w.dataDir();
 
+    if (w.windowIcon().isNull()) {
+        w.setWindowIcon(ap::programIcon());
+    }
+
     AppearanceHooks& hooks = w.hooks();
     hooks.loadKeyPictures = [this] {
         std::array<QLabel*, ap::keyPictureCount> images{};
@@ -47,7 +51,7 @@ AppearanceWiring::AppearanceWiring(MainWindow& w, Platform& platform) : window(w
         ap::applyWindowShape(window, window.backgroundImage());
     };
     hooks.addTrayIcon = [this] {
-        tray = std::make_unique<ap::Tray>(window, window.popupMenu(), ap::programIcon());
+        tray = std::make_unique<ap::Tray>(window, window.popupMenu(), window.windowIcon());
         // A window on the task bar is hidden first, so the show after it
         // applies the stored settings again.
         const auto restore = [this] {
