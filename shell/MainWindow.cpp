@@ -181,6 +181,7 @@ void MainWindow::buildControls() {
     Command6_->setToolTip("Scroll");
     Command6_->setGeometry(twips.toPixels(Places::Command6()));
     Command6_->setFocusPolicy(Qt::NoFocus);
+    Command6_->setAttribute(Qt::WA_NoMousePropagation);
     Command6_->setAutoFillBackground(true);
     QPalette buttonPal = Command6_->palette();
     buttonPal.setColor(QPalette::Button, toQColor(kDesignBoxBack));
