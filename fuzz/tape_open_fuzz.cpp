@@ -25,17 +25,25 @@ class ChooseFile : public tape::DialogBackend {
     fs::path file;
 };
 
-const fs::path& workDir() {
-    static const fs::path dir = [] {
+// A folder of its own for each input, removed when the input is done.
+class WorkDir {
+  public:
+    WorkDir() {
         std::string pattern = (fs::temp_directory_path() / "tape-open-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        std::atexit([] { fs::remove_all(workDir()); });
-        return fs::path(pattern);
-    }();
-    return dir;
-}
+        path = pattern;
+    }
+    ~WorkDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+
+    fs::path path;
+};
 
 void check(bool ok, const char* what) {
     if (!ok) {
@@ -44,23 +52,24 @@ void check(bool ok, const char* what) {
     }
 }
 
-calc::Services services(ChooseFile& dialogs) {
+calc::Services services(ChooseFile& dialogs, const fs::path& dataDir) {
     calc::Services s;
     s.dialogs = &dialogs;
-    s.dataDir = workDir();
+    s.dataDir = dataDir;
     return s;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path input = workDir() / "input.tbn";
-    const fs::path saved = workDir() / "saved.tbn";
+    const WorkDir work;
+    const fs::path input = work.path / "input.tbn";
+    const fs::path saved = work.path / "saved.tbn";
     std::ofstream(input, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     ChooseFile dialogs;
-    calc::Form1 first(services(dialogs));
+    calc::Form1 first(services(dialogs, work.path));
     dialogs.file = input;
     first.mnuOpen_clicked();
     const int count = first.tape.historyCount;
@@ -69,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialogs.file = saved;
     first.mnuSave_clicked();
 
-    calc::Form1 second(services(dialogs));
+    calc::Form1 second(services(dialogs, work.path));
     second.mnuOpen_clicked();
     // A full tape of 1001 entries comes back as its first 999.
     const int back = std::min(count, 999);
