@@ -40,14 +40,14 @@ double clsExprParser::VarValue(std::int32_t Index) const {
     if (Index < 0 || Index > varTop_) {
         return 0;
     }
-    return Vars[static_cast<std::size_t>(Index)].Value;
+    return varValues_[static_cast<std::size_t>(Index)];
 }
 
 void clsExprParser::setVarValue(std::int32_t Index, double VarVal) {
     if (Index < 0 || Index > varTop_) {
         return;
     }
-    Vars[static_cast<std::size_t>(Index)].Value = VarVal;
+    varValues_[static_cast<std::size_t>(Index)] = VarVal;
 }
 
 std::string clsExprParser::AngleUnit() {

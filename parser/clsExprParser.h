@@ -77,9 +77,10 @@ class clsExprParser {
     std::string argName(std::int32_t row, std::int32_t slot) const;
 
   private:
+    // A variable record; its Value lives in varValues_ at the same index,
+    // densely packed for the copy into the table.
     struct Variable {
         std::string Name;
-        double Value = 0;
     };
     struct CompileState;
 
@@ -103,6 +104,7 @@ class clsExprParser {
     std::string expression_;
     bool Compiled = false;
     std::array<Variable, tableSize + 1> Vars{};
+    std::array<double, tableSize + 1> varValues_{};
     std::array<EtRow, tableSize + 1> ET{};
     std::int32_t varTop_ = 0;
     std::int32_t ETTop = 0;
@@ -112,10 +114,10 @@ class clsExprParser {
 
     LastError lastError_;
     // Slots fed by variables, so Eval copies values without scanning the
-    // table. A slot is addressed as row * 2 + (slot - 1).
+    // table.
     struct VarSlot {
-        std::uint16_t slot;
-        std::uint16_t var;
+        std::uint32_t dest; // byte offset of the slot's Value in ET
+        std::uint32_t var;
     };
     std::array<VarSlot, 2 * tableSize> varSlots_{};
     std::int32_t varSlotCount_ = 0;
@@ -123,8 +125,8 @@ class clsExprParser {
     // receives the result (from ArgOf and ArgIdx; 0 for the last row).
     struct Step {
         std::int32_t id;
-        std::uint16_t row;
-        std::uint16_t dest;
+        std::uint32_t row;
+        std::uint32_t dest; // byte offset of the receiving Value in ET, 0 = none
     };
     std::array<Step, tableSize> steps_{};
     // The operand written before the operator ahead of each percent row,

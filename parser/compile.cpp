@@ -4,6 +4,7 @@
 #include "parser/detail.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -26,6 +27,13 @@ struct SmallName {
     std::string_view view() const { return {text.data(), size}; }
     bool empty() const { return size == 0; }
 };
+
+// Byte offset of a slot's Value in the table: the walk writes through it
+// with one add.
+std::size_t slotOffset(std::int32_t row, std::size_t slot) {
+    return static_cast<std::size_t>(row) * sizeof(EtRow) + offsetof(EtRow, Arg) +
+           slot * sizeof(ArgSlot) + offsetof(ArgSlot, Value);
+}
 
 // Field by field: the compiler turns a whole-row assignment into a slow
 // string store.
@@ -186,9 +194,9 @@ bool clsExprParser::Compile() {
     // last compile need clearing.
     for (std::int32_t v = 1; v <= varTop_; ++v) {
         Vars[static_cast<std::size_t>(v)].Name.clear();
-        Vars[static_cast<std::size_t>(v)].Value = 0;
+        varValues_[static_cast<std::size_t>(v)] = 0;
     }
-    Vars[0].Value = 0;
+    varValues_[0] = 0;
     ETTop = 0;
     varTop_ = 0;
     varSlotCount_ = 0;
@@ -487,17 +495,18 @@ void clsExprParser::orderAndLink() {
         for (std::size_t s = 0; s < 2; ++s) {
             if (row(m).Arg[s].Idx > 0) {
                 varSlots_[static_cast<std::size_t>(varSlotCount_++)] = {
-                    static_cast<std::uint16_t>(m * 2 + static_cast<std::int32_t>(s)),
-                    static_cast<std::uint16_t>(row(m).Arg[s].Idx)};
+                    static_cast<std::uint32_t>(slotOffset(m, s)),
+                    static_cast<std::uint32_t>(row(m).Arg[s].Idx)};
             }
         }
     }
     for (std::int32_t k = 1; k <= ETTop; ++k) {
         const std::int32_t r = order[static_cast<std::size_t>(k)];
         const EtRow& cur = row(r);
-        const std::int32_t dest = cur.ArgOf > 0 ? cur.ArgOf * 2 + cur.ArgIdx - 1 : 0;
-        steps_[static_cast<std::size_t>(k - 1)] = {cur.Id, static_cast<std::uint16_t>(r),
-                                                   static_cast<std::uint16_t>(dest)};
+        const std::size_t dest =
+            cur.ArgOf > 0 ? slotOffset(cur.ArgOf, static_cast<std::size_t>(cur.ArgIdx - 1)) : 0;
+        steps_[static_cast<std::size_t>(k - 1)] = {cur.Id, static_cast<std::uint32_t>(r),
+                                                   static_cast<std::uint32_t>(dest)};
     }
 }
 

@@ -57,7 +57,7 @@ double clsExprParser::nextRandom() {
 void clsExprParser::CopyVariables() {
     for (std::int32_t i = 0; i < varSlotCount_; ++i) {
         const VarSlot s = varSlots_[static_cast<std::size_t>(i)];
-        ET[s.slot >> 1U].Arg[s.slot & 1U].Value = Vars[s.var].Value;
+        *reinterpret_cast<double*>(reinterpret_cast<char*>(ET.data()) + s.dest) = varValues_[s.var];
     }
 }
 
@@ -66,7 +66,7 @@ void clsExprParser::restorePercentBases(const double* x) {
         const PercentBase& base = percentBases_[static_cast<std::size_t>(i)];
         double v = base.operand.Value;
         if (base.operand.Idx > 0) {
-            v = x != nullptr ? *x : Vars[static_cast<std::size_t>(base.operand.Idx)].Value;
+            v = x != nullptr ? *x : varValues_[static_cast<std::size_t>(base.operand.Idx)];
         }
         ET[static_cast<std::size_t>(base.row)].Arg[0].Value = v;
     }
@@ -183,7 +183,9 @@ bool clsExprParser::EvaluateTable(double& result) {
             result = v;
             return true;
         }
-        rows[step.dest >> 1U].Arg[step.dest & 1U].Value = v;
+        // The offset names a double inside the table: one add, no index
+        // arithmetic.
+        *reinterpret_cast<double*>(reinterpret_cast<char*>(rows) + step.dest) = v;
     }
     result = 0;
     return true;
@@ -249,7 +251,7 @@ double clsExprParser::Eval1(double x) {
     }
     for (std::int32_t i = 0; i < varSlotCount_; ++i) {
         const VarSlot s = varSlots_[static_cast<std::size_t>(i)];
-        ET[s.slot >> 1U].Arg[s.slot & 1U].Value = x;
+        *reinterpret_cast<double*>(reinterpret_cast<char*>(ET.data()) + s.dest) = x;
     }
     if (percentBaseCount_ > 0) {
         restorePercentBases(&x);
