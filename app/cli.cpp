@@ -196,6 +196,8 @@ class LineEvaluator {
             hook = [this](parser::clsExprParser& p) { prepare(p); };
         }
     }
+    LineEvaluator(const LineEvaluator&) = delete; // the hook holds this
+    LineEvaluator& operator=(const LineEvaluator&) = delete;
 
     // Appends the result line (with its line feed) to out; false on failure.
     bool evaluate(std::string_view expr, std::string& out) {
