@@ -87,9 +87,9 @@ class clsExprParser {
     bool Compile();
     bool EvaluateTable(double& result);
     void CopyVariables();
-    void reportFailure(std::int32_t number);
+    void reportFailure(std::int32_t number) noexcept;
     void clearLastError();
-    void setEvalError(const EtRow& row);
+    void setEvalError(const EtRow& row) noexcept;
     double PercentOf(std::int32_t r) const;
     double nextRandom();
 

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 namespace parser {
@@ -97,7 +98,7 @@ bool clsExprParser::EvaluateTable(double& result) {
             v = a / b;
             break;
         case 4:
-            v = PercentOf(step.row);
+            v = PercentOf(static_cast<std::int32_t>(step.row));
             break;
         case 5:
             v = intDivide(a, b, false);
@@ -191,25 +192,35 @@ bool clsExprParser::EvaluateTable(double& result) {
     return true;
 }
 
-void clsExprParser::setEvalError(const EtRow& row) {
-    const std::string fun(row.fun());
-    const std::string a = numberText(row.Arg[0].Value);
-    const std::string b = numberText(row.Arg[1].Value);
-    std::string op;
-    if (row.ArgTop == 1) {
-        op = fun + "(" + a + ")";
-    } else if (detail::lookupFunction(row.fun()).kind == detail::FunctionKind::twoArg) {
-        op = fun + "(" + a + " , " + b + ")";
-    } else {
-        op = a + " " + fun + " " + b;
+void clsExprParser::setEvalError(const EtRow& row) noexcept {
+    try {
+        const std::string fun(row.fun());
+        const std::string a = numberText(row.Arg[0].Value);
+        const std::string b = numberText(row.Arg[1].Value);
+        std::string op;
+        if (row.ArgTop == 1) {
+            op = fun + "(" + a + ")";
+        } else if (detail::lookupFunction(row.fun()).kind == detail::FunctionKind::twoArg) {
+            op = fun + "(" + a + " , " + b + ")";
+        } else {
+            op = a + " " + fun + " " + b;
+        }
+        errorDescription_ =
+            "Evaluation error <" + op + "> at pos: " + std::to_string(row.PosInExpr);
+    } catch (const std::exception&) {
+        // Out of memory for the message: the failure itself still stands.
+        errorDescription_.clear();
     }
-    errorDescription_ = "Evaluation error <" + op + "> at pos: " + std::to_string(row.PosInExpr);
 }
 
-void clsExprParser::reportFailure(std::int32_t number) {
+void clsExprParser::reportFailure(std::int32_t number) noexcept {
     lastError_.number = number;
-    lastError_.source = "ExprParser";
-    lastError_.description = errorDescription_;
+    lastError_.source = "ExprParser"; // fits the short-string buffer
+    try {
+        lastError_.description = errorDescription_;
+    } catch (const std::exception&) {
+        lastError_.description.clear();
+    }
 }
 
 void clsExprParser::clearLastError() {
