@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -259,9 +260,10 @@ class LineEvaluator {
                 return;
             }
         }
-        for (const char32_t c : text) {
-            out += static_cast<char>(c);
-        }
+        const std::size_t at = out.size();
+        out.resize(at + text.size());
+        std::transform(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](char32_t c) { return static_cast<char>(c); });
     }
 
     const Options& options;
