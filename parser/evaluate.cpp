@@ -84,95 +84,94 @@ bool clsExprParser::EvaluateTable(double& result) {
         const double a = row.Arg[0].Value;
         const double b = row.Arg[1].Value;
         double v;
-        switch (step.id) {
-        case 0:
+        // The commonest rows go by conditional branches, which predict
+        // better than the table jump.
+        if (step.id == 0) {
             v = a + b;
-            break;
-        case 1:
-            v = a - b;
-            break;
-        case 2:
+        } else if (step.id == 2) {
             v = a * b;
-            break;
-        case 3:
+        } else if (step.id == 1) {
+            v = a - b;
+        } else if (step.id == 3) {
             v = a / b;
-            break;
-        case 4:
-            v = PercentOf(static_cast<std::int32_t>(step.row));
-            break;
-        case 5:
-            v = intDivide(a, b, false);
-            break;
-        case 6:
+        } else if (step.id == 6) {
             // A square is one correctly rounded product.
             v = b == 2 ? a * a : std::pow(a, b);
-            break;
-        case 7:
-            v = std::fabs(a);
-            break;
-        case 9:
-            v = std::cos(a * f);
-            break;
-        case 11:
-            v = std::sin(a * f);
-            break;
-        case 12:
-            v = std::exp(a);
-            break;
-        case 15:
-            v = std::log(a);
-            break;
-        case 17:
-            v = a * nextRandom();
-            break;
-        case 19:
-            v = std::sqrt(a);
-            break;
-        case 29:
-            v = intDivide(a, b, true);
-            break;
-        case 36:
-            v = truth(a > b);
-            break;
-        case 37:
-            v = truth(a >= b);
-            break;
-        case 38:
-            v = truth(a < b);
-            break;
-        case 39:
-            v = truth(a <= b);
-            break;
-        case 40:
-            v = truth(a == b);
-            break;
-        case 41:
-            v = truth(a != b);
-            break;
-        case 42:
-            v = truth(a != 0 && b != 0);
-            break;
-        case 43:
-            v = truth(a != 0 || b != 0);
-            break;
-        case 44:
-            v = truth(a == 0);
-            break;
-        case 45:
-            v = truth((a != 0) != (b != 0));
-            break;
-        case 72:
-            v = truth(a == 0 || b == 0);
-            break;
-        case 73:
-            v = truth(a == 0 && b == 0);
-            break;
-        case 74:
-            v = truth((a != 0) == (b != 0));
-            break;
-        default:
-            v = detail::callFunction(step.id, a, b, f);
-            break;
+        } else {
+            switch (step.id) {
+            case 4:
+                v = PercentOf(static_cast<std::int32_t>(step.row));
+                break;
+            case 5:
+                v = intDivide(a, b, false);
+                break;
+            case 7:
+                v = std::fabs(a);
+                break;
+            case 9:
+                v = std::cos(a * f);
+                break;
+            case 11:
+                v = std::sin(a * f);
+                break;
+            case 12:
+                v = std::exp(a);
+                break;
+            case 15:
+                v = std::log(a);
+                break;
+            case 17:
+                v = a * nextRandom();
+                break;
+            case 19:
+                v = std::sqrt(a);
+                break;
+            case 29:
+                v = intDivide(a, b, true);
+                break;
+            case 36:
+                v = truth(a > b);
+                break;
+            case 37:
+                v = truth(a >= b);
+                break;
+            case 38:
+                v = truth(a < b);
+                break;
+            case 39:
+                v = truth(a <= b);
+                break;
+            case 40:
+                v = truth(a == b);
+                break;
+            case 41:
+                v = truth(a != b);
+                break;
+            case 42:
+                v = truth(a != 0 && b != 0);
+                break;
+            case 43:
+                v = truth(a != 0 || b != 0);
+                break;
+            case 44:
+                v = truth(a == 0);
+                break;
+            case 45:
+                v = truth((a != 0) != (b != 0));
+                break;
+            case 72:
+                v = truth(a == 0 || b == 0);
+                break;
+            case 73:
+                v = truth(a == 0 && b == 0);
+                break;
+            case 74:
+                v = truth((a != 0) == (b != 0));
+                break;
+            default:
+                v = detail::callFunction(step.id, a, b, f);
+                break;
+            }
         }
         if (!std::isfinite(v)) [[unlikely]] {
             setEvalError(row);
