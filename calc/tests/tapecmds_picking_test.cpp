@@ -99,6 +99,16 @@ TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberReopensIt) {
     EXPECT_EQ(form.curExpr, U"(2+3)5");
     EXPECT_EQ(form.openBrackets, 1);
     EXPECT_TRUE(form.cmdRSkobka.enabled);
+
+    // Multiplied onto a bracket, the number loses its minus and keeps the
+    // blank of a value's text.
+    Form1 bracket;
+    bracket.curExpr = U"(2+3)";
+    bracket.pickedNumber = U"-4";
+    bracket.zamena();
+    EXPECT_EQ(bracket.curExpr, U"(2+3)*4");
+    EXPECT_EQ(bracket.curNumber, U" 4");
+    EXPECT_EQ(bracket.openBrackets, 0);
 }
 
 class Picking : public testing::Test {
