@@ -139,7 +139,7 @@ void MainWindow::buildControls() {
         auto* label = new TapeLabel(client_);
         label->setObjectName(name);
         label->setGeometry(twips.toPixels(place));
-        label->setFont(tapeFont());
+        label->setFont(withCellWidth(tapeFont(), kCharCell / twips.perPixel()));
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, toQColor(kDesignTapeText));
         label->setPalette(pal);

@@ -1,6 +1,6 @@
 #include "shell/layout.h"
 
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -119,6 +119,13 @@ QFont tapeFont() {
     font.setPointSizeF(12);
     font.setBold(true);
     font.setItalic(true);
+    return font;
+}
+
+QFont withCellWidth(QFont font, double cellPixels) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, cellPixels - advance);
     return font;
 }
 

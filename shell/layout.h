@@ -44,6 +44,9 @@ struct Places {
 
 // Courier New 12 pt bold italic, or the closest fixed-pitch face.
 QFont tapeFont();
+// The same font with its character cells widened or narrowed to the given
+// width, so that the cell the pointer is over is the one picking counts.
+QFont withCellWidth(QFont font, double cellPixels);
 // Arial bold italic at the given size, or the closest sans face.
 QFont keyFont(double pointSize);
 

@@ -6,7 +6,7 @@
 #include "shell/layout.h"
 
 #include <QFileDialog>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScrollBar>
@@ -74,8 +74,12 @@ TEST_F(WindowTest, TapeLinesAreFixedPitchBoldItalicAndStackedAboveTheKeys) {
     for (const char* name : {"dey6", "dey5", "dey4", "dey3", "dey2", "dey"}) {
         SCOPED_TRACE(name);
         auto* line = find<QLabel>(name);
-        const QFontMetrics metrics(line->font());
-        EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')); // fixed pitch
+        // Fixed pitch, with cells as wide as picking takes them.
+        const QFontMetricsF metrics(line->font());
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("iiiii"), metrics.horizontalAdvance("WWWWW"));
+        const Twips twips = Twips::forScreen(window.get());
+        EXPECT_NEAR(metrics.horizontalAdvance("12+345=357*"), 11 * kCharCell / twips.perPixel(),
+                    1.0);
         EXPECT_DOUBLE_EQ(line->font().pointSizeF(), 12);
         EXPECT_TRUE(line->font().bold() && line->font().italic());
         if (previous != nullptr) {
