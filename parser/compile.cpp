@@ -438,14 +438,23 @@ void clsExprParser::orderAndLink() {
     for (std::int32_t k = 1; k <= ETTop; ++k) {
         order[static_cast<std::size_t>(k)] =
             static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
-    }
-    for (std::int32_t k = 1; k <= ETTop; ++k) {
         row(k).PriIdx = order[static_cast<std::size_t>(k)];
+    }
+
+    // Before the links clear the receiving slots.
+    percentBaseCount_ = 0;
+    for (std::int32_t r = 2; r <= ETTop; ++r) {
+        const EtRow& before = row(r - 1);
+        if (row(r).Id == 4 && before.Id >= 0 && before.Id <= 3) {
+            percentBases_[static_cast<std::size_t>(percentBaseCount_++)] = {r - 1, before.Arg[0]};
+        }
     }
 
     // A result goes to the unlinked neighbour with the higher level, to the
     // left one on a tie, so equal operators associate to the left. The rows
-    // not linked yet form a list, so each neighbour is found at once.
+    // not linked yet form a list, so each neighbour is found at once. The
+    // receiving slot loses its variable link: no variable may be copied over
+    // a result.
     std::array<std::int32_t, tableSize + 2> prev; // written before read
     std::array<std::int32_t, tableSize + 2> next;
     for (std::int32_t r = 0; r <= ETTop + 1; ++r) {
@@ -458,10 +467,11 @@ void clsExprParser::orderAndLink() {
         const std::int32_t q = next[static_cast<std::size_t>(r)];
         const bool hasQ = q <= ETTop;
         EtRow& cur = row(r);
+        if (p == 0 && !hasQ) {
+            steps_[static_cast<std::size_t>(k - 1)] = {cur.Id, static_cast<std::uint32_t>(r), 0};
+            break; // the last row in evaluation order
+        }
         if (p == 0) {
-            if (!hasQ) {
-                break;
-            }
             cur.ArgOf = q;
             cur.ArgIdx = 1;
         } else if (!hasQ || row(p).PriLvl >= row(q).PriLvl) {
@@ -471,25 +481,15 @@ void clsExprParser::orderAndLink() {
             cur.ArgOf = q;
             cur.ArgIdx = 1;
         }
+        const auto slot = static_cast<std::size_t>(cur.ArgIdx - 1);
+        row(cur.ArgOf).Arg[slot].Idx = 0;
+        steps_[static_cast<std::size_t>(k - 1)] = {
+            cur.Id, static_cast<std::uint32_t>(r),
+            static_cast<std::uint32_t>(slotOffset(cur.ArgOf, slot))};
         next[static_cast<std::size_t>(p)] = q;
         prev[static_cast<std::size_t>(q)] = p;
     }
 
-    percentBaseCount_ = 0;
-    for (std::int32_t r = 2; r <= ETTop; ++r) {
-        const EtRow& before = row(r - 1);
-        if (row(r).Id == 4 && before.Id >= 0 && before.Id <= 3) {
-            percentBases_[static_cast<std::size_t>(percentBaseCount_++)] = {r - 1, before.Arg[0]};
-        }
-    }
-
-    // No variable may be copied over a result.
-    for (std::int32_t m = 1; m <= ETTop; ++m) {
-        const EtRow& cur = row(m);
-        if (cur.ArgOf > 0) {
-            row(cur.ArgOf).Arg[static_cast<std::size_t>(cur.ArgIdx - 1)].Idx = 0;
-        }
-    }
     varSlotCount_ = 0;
     for (std::int32_t m = 1; m <= ETTop; ++m) {
         for (std::size_t s = 0; s < 2; ++s) {
@@ -499,14 +499,6 @@ void clsExprParser::orderAndLink() {
                     static_cast<std::uint32_t>(row(m).Arg[s].Idx)};
             }
         }
-    }
-    for (std::int32_t k = 1; k <= ETTop; ++k) {
-        const std::int32_t r = order[static_cast<std::size_t>(k)];
-        const EtRow& cur = row(r);
-        const std::size_t dest =
-            cur.ArgOf > 0 ? slotOffset(cur.ArgOf, static_cast<std::size_t>(cur.ArgIdx - 1)) : 0;
-        steps_[static_cast<std::size_t>(k - 1)] = {cur.Id, static_cast<std::uint32_t>(r),
-                                                   static_cast<std::uint32_t>(dest)};
     }
 }
 

@@ -65,14 +65,23 @@ template <class Str> std::uint64_t packName(const Str& s) {
     return key;
 }
 
-// The packed names sorted, for a binary search.
+// The packed names in a perfect hash: a multiplier that sends every name
+// to its own cell is searched for at compile time.
 struct Keys {
+    static constexpr int bits = 9;
     struct Entry {
         std::uint64_t key;
         FunctionInfo info;
     };
     Entry entry[std::size(names)];
-    constexpr Keys() : entry{} {
+    std::uint8_t cell[1U << bits]; // index + 1 into entry, 0 = empty
+    std::uint64_t multiplier = 0;
+
+    static constexpr std::size_t hash(std::uint64_t key, std::uint64_t m) {
+        return static_cast<std::size_t>((key * m) >> (64 - bits));
+    }
+
+    constexpr Keys() : entry{}, cell{} {
         for (std::size_t i = 0; i < std::size(names); ++i) {
             std::uint64_t k = 0;
             for (std::size_t j = 0; j < names[i].text.size(); ++j) {
@@ -80,20 +89,29 @@ struct Keys {
             }
             entry[i] = {k, {names[i].kind, names[i].id}};
         }
-        std::sort(std::begin(entry), std::end(entry),
-                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        for (std::uint64_t m = 0x9E3779B97F4A7C15ULL;; m += 0x2545F4914F6CDD1EULL) {
+            bool clash = false;
+            for (auto& c : cell) {
+                c = 0;
+            }
+            for (std::size_t i = 0; i < std::size(names) && !clash; ++i) {
+                std::uint8_t& c = cell[hash(entry[i].key, m)];
+                clash = c != 0;
+                c = static_cast<std::uint8_t>(i + 1);
+            }
+            if (!clash) {
+                multiplier = m;
+                break;
+            }
+        }
     }
 };
 constexpr Keys keys;
 
 FunctionInfo lookupKey(std::uint64_t key) {
-    if (key != 0) {
-        const auto* it =
-            std::lower_bound(std::begin(keys.entry), std::end(keys.entry), key,
-                             [](const Keys::Entry& e, std::uint64_t k) { return e.key < k; });
-        if (it != std::end(keys.entry) && it->key == key) {
-            return it->info;
-        }
+    const std::uint8_t c = keys.cell[Keys::hash(key, keys.multiplier)];
+    if (key != 0 && c != 0 && keys.entry[c - 1].key == key) {
+        return keys.entry[c - 1].info;
     }
     return {};
 }
