@@ -4,6 +4,7 @@
 #include "parser/detail.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -493,6 +494,9 @@ double digamma(double x) {
 }
 
 double zeta(double x) {
+    // (j + 1)^x is the same in every round: computed once, as far as needed.
+    std::array<double, 1002> powers; // written before read
+    int known = 0;
     double total = 0;
     int i = 0;
     for (;;) {
@@ -502,7 +506,10 @@ double zeta(double x) {
             if (j > 0) {
                 b = b * (i - j + 1) / j;
             }
-            const double power = std::pow(j + 1.0, x);
+            if (j == known) {
+                powers[static_cast<std::size_t>(known++)] = std::pow(j + 1.0, x);
+            }
+            const double power = powers[static_cast<std::size_t>(j)];
             const double term = (j % 2 == 0 ? b : -b) / power;
             inner += term;
             if (!finite(term) || !finite(inner)) {
