@@ -451,6 +451,23 @@ TEST(Interface, UnitMessageStaysWhenAnotherReadingAccepts) {
     EXPECT_EQ(p.lastError().number, 0);
 }
 
+// Rnd scales the next number of a sequence in [0, 1); a copy carries on
+// with the same sequence.
+TEST(Interface, RandomSequence) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("rnd(10)"));
+    std::vector<double> seen;
+    for (int i = 0; i < 200; ++i) {
+        const double v = p.Eval();
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 10);
+        seen.push_back(v);
+    }
+    EXPECT_NE(seen.front(), seen.back());
+    clsExprParser copy = p;
+    EXPECT_EQ(copy.Eval(), p.Eval());
+}
+
 TEST(Interface, ZetaRaises) {
     clsExprParser p;
     EXPECT_NEAR(p.Zeta_(2), 1.64493406684823, 1e-13);
