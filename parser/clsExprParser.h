@@ -95,9 +95,10 @@ class clsExprParser {
 
     // compile steps (compile.cpp)
     bool fail(std::string message);
-    bool createRow(CompileState& st, std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
-                   std::int32_t pos, std::int32_t id);
-    bool StoreOperand(CompileState& st, std::int32_t slot, bool lastSlot);
+    bool createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl, std::int32_t pos,
+                   std::int32_t id);
+    // Into slot (1 or 2) of the newest row; a name links that slot.
+    bool StoreOperand(std::int32_t slot);
     bool AddVariable(std::u32string_view name, std::int32_t slot);
     void orderAndLink();
 

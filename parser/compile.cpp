@@ -35,8 +35,8 @@ std::size_t slotOffset(std::int32_t row, std::size_t slot) {
            slot * sizeof(ArgSlot) + offsetof(ArgSlot, Value);
 }
 
-// Field by field: the compiler turns a whole-row assignment into a slow
-// string store.
+// Field by field: a whole-row assignment compiles to a block store that
+// costs more than the row.
 void clearRow(EtRow& row) {
     row.Fun.fill('\0');
     row.Id = 0;
@@ -84,9 +84,8 @@ bool clsExprParser::fail(std::string message) {
     return false;
 }
 
-bool clsExprParser::createRow(CompileState& st, std::string_view fun, std::int32_t argTop,
-                              std::int64_t priLvl, std::int32_t pos, std::int32_t id) {
-    (void)st;
+bool clsExprParser::createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
+                              std::int32_t pos, std::int32_t id) {
     if (ETTop >= maxRows) {
         return fail("expression too long: more than " + std::to_string(maxRows) + " operations");
     }
@@ -122,9 +121,7 @@ bool clsExprParser::AddVariable(std::u32string_view name, std::int32_t slot) {
     return true;
 }
 
-bool clsExprParser::StoreOperand(CompileState& st, std::int32_t slot, bool lastSlot) {
-    (void)st;
-    (void)lastSlot; // the slot number already says which slot AddVariable links
+bool clsExprParser::StoreOperand(std::int32_t slot) {
     ArgSlot& target = ET[static_cast<std::size_t>(ETTop)].Arg[static_cast<std::size_t>(slot - 1)];
     const Chars token = token_;
     double value = 0;
@@ -237,7 +234,7 @@ bool clsExprParser::Compile() {
                     name.size = token_.size();
                     std::transform(token_.begin(), token_.end(), name.text.begin(),
                                    [](char32_t ch) { return static_cast<char>(ch); });
-                    if (!createRow(st, name.view(), 1, st.level(), pos, f.id)) {
+                    if (!createRow(name.view(), 1, st.level(), pos, f.id)) {
                         return false;
                     }
                 } else if (f.kind == detail::FunctionKind::twoArg) {
@@ -270,11 +267,11 @@ bool clsExprParser::Compile() {
             const char fun[2] = {static_cast<char>(c), '\0'};
             if (!token_.empty()) {
                 st.endSigns(st.depth);
-                if (!createRow(st, {fun, 1}, 2, st.level() + 2, pos, c == '+' ? 0 : 1)) {
+                if (!createRow({fun, 1}, 2, st.level() + 2, pos, c == '+' ? 0 : 1)) {
                     return false;
                 }
             } else {
-                if (!createRow(st, {fun, 1}, 2, st.level() + 12, pos, c == '+' ? 0 : 1)) {
+                if (!createRow({fun, 1}, 2, st.level() + 12, pos, c == '+' ? 0 : 1)) {
                     return false;
                 }
                 st.signs[static_cast<std::size_t>(st.signCount++)] = {st.depth, ETTop};
@@ -293,7 +290,7 @@ bool clsExprParser::Compile() {
             const char fun[2] = {static_cast<char>(c), '\0'};
             const bool postfix = c == '!' || c == '%';
             const std::int64_t rank = c == '^' ? 4 : (postfix ? 9 : 3);
-            if (!createRow(st, {fun, 1}, postfix ? 1 : 2, st.level() + rank, pos,
+            if (!createRow({fun, 1}, postfix ? 1 : 2, st.level() + rank, pos,
                            detail::FunctionId({fun, 1}))) {
                 return false;
             }
@@ -308,7 +305,7 @@ bool clsExprParser::Compile() {
                 return fail("syntax error at pos:" + posText(pos));
             }
             st.endSigns(st.depth);
-            if (!createRow(st, st.pendingFun.view(), 2, st.level(), pos,
+            if (!createRow(st.pendingFun.view(), 2, st.level(), pos,
                            detail::FunctionId(st.pendingFun.view()))) {
                 return false;
             }
@@ -324,7 +321,7 @@ bool clsExprParser::Compile() {
                 st.endSigns(st.depth + 1);
             } else {
                 ++st.depth;
-                if (!createRow(st, "abs", 1, st.level(), pos, 7)) {
+                if (!createRow("abs", 1, st.level(), pos, 7)) {
                     return false;
                 }
             }
@@ -334,7 +331,7 @@ bool clsExprParser::Compile() {
         case '>': {
             if (st.cmpOp.empty()) {
                 st.endSigns(st.depth);
-                if (!createRow(st, "", 2, 0, pos, -1)) {
+                if (!createRow("", 2, 0, pos, -1)) {
                     return false;
                 }
                 st.operandPending = true;
@@ -362,7 +359,7 @@ bool clsExprParser::Compile() {
         case 'Z':
             if (detail::IsNumber(token_)) {
                 st.endSigns(st.depth);
-                if (!createRow(st, "*", 2, st.level() + 3, pos, 2)) {
+                if (!createRow("*", 2, st.level() + 3, pos, 2)) {
                     return false;
                 }
                 st.operandPending = true;
@@ -380,7 +377,7 @@ bool clsExprParser::Compile() {
             if (token_.empty()) {
                 return fail("missing argument");
             }
-            if (!StoreOperand(st, 1, false)) {
+            if (!StoreOperand(1)) {
                 return false;
             }
             token_.clear();
@@ -402,7 +399,7 @@ bool clsExprParser::Compile() {
         return fail("Not enough closing brackets");
     }
     if (ETTop < 1) {
-        if (!createRow(st, "+", 2, 1, 1, 0)) {
+        if (!createRow("+", 2, 1, 1, 0)) {
             return false;
         }
     }
@@ -415,7 +412,7 @@ bool clsExprParser::Compile() {
             ET[static_cast<std::size_t>(d + 1)].Arg[0];
     }
     if (!token_.empty()) {
-        if (!StoreOperand(st, ET[static_cast<std::size_t>(ETTop)].ArgTop, true)) {
+        if (!StoreOperand(ET[static_cast<std::size_t>(ETTop)].ArgTop)) {
             return false;
         }
     }
