@@ -35,8 +35,8 @@ std::size_t slotOffset(std::int32_t row, std::size_t slot) {
            slot * sizeof(ArgSlot) + offsetof(ArgSlot, Value);
 }
 
-// Field by field: a whole-row assignment compiles to a block store that
-// costs more than the row.
+// Field by field: a whole-row assignment compiles to a block store whose
+// start-up costs more than these few stores.
 void clearRow(EtRow& row) {
     row.Fun.fill('\0');
     row.Id = 0;
