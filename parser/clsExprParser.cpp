@@ -43,13 +43,6 @@ double clsExprParser::VarValue(std::int32_t Index) const {
     return varValues_[static_cast<std::size_t>(Index)];
 }
 
-void clsExprParser::setVarValue(std::int32_t Index, double VarVal) {
-    if (Index < 0 || Index > varTop_) {
-        return;
-    }
-    varValues_[static_cast<std::size_t>(Index)] = VarVal;
-}
-
 std::string clsExprParser::AngleUnit() {
     if (angleUnit_.empty()) {
         angleUnit_ = "RAD";

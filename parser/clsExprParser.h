@@ -60,7 +60,12 @@ class clsExprParser {
     std::int32_t VarTop() const;
     std::string VarName(std::int32_t Index) const;
     double VarValue(std::int32_t Index) const;
-    void setVarValue(std::int32_t Index, double VarVal);
+    // Inline: callers set variables between evaluations in tight loops.
+    void setVarValue(std::int32_t Index, double VarVal) {
+        if (Index >= 0 && Index <= varTop_) {
+            varValues_[static_cast<std::size_t>(Index)] = VarVal;
+        }
+    }
     std::string AngleUnit();
     void setAngleUnit(std::string_view AngleUM);
     const std::string& ErrorDescription() const;
