@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"7\\2", 3}, ValueCase{"-7\\2", -3}, ValueCase{"7.5\\2", 4},
                     ValueCase{"6.5\\2", 3}, ValueCase{"mod(7;3)", 1}, ValueCase{"mod(-7;3)", -1},
                     ValueCase{"mod(7.5;2)", 0}, ValueCase{"2^0.5", std::sqrt(2.0), 1e-15},
-                    ValueCase{"0^0", 1}, ValueCase{"(-2)^3", -8}));
+                    ValueCase{"0^0", 1}, ValueCase{"(-2)^3", -8}, ValueCase{"1e-400", 0},
+                    ValueCase{"(0-2147483648)\\(0-1)", 2147483648.0}));
 
 // Units of measure, SI prefixes, angle literals and implied products.
 INSTANTIATE_TEST_SUITE_P(
@@ -248,6 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailCase{"1==2", "Evaluation error <1 == 2> at pos: 3"},
                     FailCase{"1><2", "Evaluation error <1 >< 2> at pos: 3"},
                     FailCase{"1e308*10", "Evaluation error <1E+308 * 10> at pos: 6"},
+                    // A literal beyond the double range reads as infinity.
+                    FailCase{"1e400", "Evaluation error <0 + 1.#INF> at pos: 1"},
                     FailCase{"7\\0", "Evaluation error <7 \\ 0> at pos: 2"},
                     FailCase{"(-8)^(1/3)", "Evaluation error <-8 ^ .333333333333333> at pos: 5"},
                     FailCase{"0^-1", "Evaluation error <0 ^ -1> at pos: 2"},
