@@ -55,9 +55,9 @@ void Form1::deyN_MouseMove(int N, int x) {
 }
 
 void Form1::deyN_MouseDown(int N, MouseButton /*button*/) {
-    // The drag belongs to the window, not to the line: it starts even where
-    // the label has no line.
-    if (N >= 2 && N <= 6 && services.drag != nullptr) {
+    // A label with no line behind it (a tape shorter than five entries)
+    // ignores the mouse altogether.
+    if (tapeLine(tape, N) != nullptr && services.drag != nullptr) {
         services.drag->startDrag();
     }
 }

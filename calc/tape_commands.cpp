@@ -130,7 +130,10 @@ void Form1::mnuPaste_clicked() {
     if (services.clipboard == nullptr) {
         return;
     }
-    const Text clip = services.clipboard->text();
+    // Only the first line: a line break carried into the expression would
+    // split its tape line in two when the tape is saved.
+    Text clip = services.clipboard->text();
+    clip.resize(std::min(clip.size(), clip.find_first_of(U"\r\n")));
     if (controls::valueOf(clip) == 0) {
         return;
     }

@@ -344,7 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"empty_expression", U"-2.5", U"", U"-2.5", U"-2.5"},
                     PasteCase{"no_number", U"abc", U"5+", U"5+", nullptr},
                     PasteCase{"zero", U"0", U"5+", U"5+", nullptr},
-                    PasteCase{"empty", U"", U"5+", U"5+", nullptr}),
+                    PasteCase{"empty", U"", U"5+", U"5+", nullptr},
+                    PasteCase{"first_line_only", U"12\r\n34\n", U"5+", U"5+12", U"12"},
+                    PasteCase{"number_on_second_line", U"\n34", U"5+", U"5+", nullptr}),
     [](const testing::TestParamInfo<PasteCase>& row) { return std::string(row.param.name); });
 
 TEST(TapeCommandsWithoutServices, DoNothing) {

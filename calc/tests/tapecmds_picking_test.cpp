@@ -223,7 +223,7 @@ TEST_F(Picking, CurrentLinePressTransfersBeforeTheDrag) {
     EXPECT_EQ(form.pickedNumber, U"12");
 }
 
-TEST(PickingShortTape, LabelsWithoutALineDoNothingButDrag) {
+TEST(PickingShortTape, LabelsWithoutALineDoNothing) {
     FakeDrag drag;
     Form1 form(withDrag(&drag));
     form.tape.historyCount = 2; // as after opening an empty file
@@ -237,7 +237,9 @@ TEST(PickingShortTape, LabelsWithoutALineDoNothingButDrag) {
     }
     EXPECT_EQ(form.pickedNumber, U"4");
     EXPECT_EQ(form.curExpr, U"1+");
-    EXPECT_EQ(drag.seen.size(), 3u);
+    EXPECT_TRUE(drag.seen.empty());
+    form.deyN_MouseDown(3, MouseButton::Left); // entry 0 is there
+    EXPECT_EQ(drag.seen.size(), 1u);
 }
 
 } // namespace
