@@ -1,12 +1,11 @@
-// tabulon -e: reads the options, evaluates each expression through the same
-// EvaluateText and RoundResult as "=", and writes one line per expression.
+// tabulon -e: reads the options, evaluates and rounds each expression as "="
+// does (the byte forms of EvaluateText and RoundResult), and writes one line
+// per expression.
 #include "app/cli.h"
 
 #include "calc/evaluate_text.h"
-#include "controls/text.h"
 #include "parser/clsExprParser.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -202,8 +201,7 @@ class LineEvaluator {
 
     // Appends the result line (with its line feed) to out; false on failure.
     bool evaluate(std::string_view expr, std::string& out) {
-        widen(expr);
-        const calc::Evaluation e = calc::EvaluateText(parser, wide, hook);
+        const calc::ValueEvaluation e = calc::EvaluateValue(parser, expr, hook);
         if (e.status != calc::Evaluation::Status::Ok) {
             out += "error: ";
             out += parser.ErrorDescription();
@@ -211,9 +209,9 @@ class LineEvaluator {
             return false;
         }
         if (options.raw) {
-            narrowInto(e.text, out);
+            calc::AppendNumberText(e.value, out);
         } else {
-            narrowInto(calc::RoundResult(e.text, options.exactness), out);
+            calc::AppendRoundResult(e.value, options.exactness, out);
         }
         out += '\n';
         return true;
@@ -238,38 +236,9 @@ class LineEvaluator {
         }
     }
 
-    // Plain ASCII, the usual case, is copied without the UTF-8 decoder.
-    void widen(std::string_view bytes) {
-        unsigned char high = 0;
-        for (const char c : bytes) {
-            high |= static_cast<unsigned char>(c);
-        }
-        if (high >= 0x80) {
-            wide = controls::fromUtf8(bytes);
-            return;
-        }
-        wide.resize(bytes.size());
-        std::transform(bytes.begin(), bytes.end(), wide.begin(),
-                       [](char c) { return static_cast<char32_t>(c); });
-    }
-
-    static void narrowInto(const controls::Text& text, std::string& out) {
-        for (const char32_t c : text) {
-            if (c >= 0x80) {
-                out += controls::toUtf8(text);
-                return;
-            }
-        }
-        const std::size_t at = out.size();
-        out.resize(at + text.size());
-        std::transform(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
-                       [](char32_t c) { return static_cast<char>(c); });
-    }
-
     const Options& options;
     parser::clsExprParser parser;
     calc::BeforeEval hook;
-    controls::Text wide;
 };
 
 // Streams standard input: each result is written before the next line is

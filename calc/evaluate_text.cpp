@@ -2,18 +2,54 @@
 
 #include "parser/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 namespace calc {
 
-Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
-                        const BeforeEval& beforeEval) {
-    Evaluation result;
-    if (!parser.StoreExpression(controls::toUtf8(controls::trim(text)))) {
-        result.status = Evaluation::Status::SyntaxError;
-        return result;
+namespace {
+
+std::string_view trimBlanks(std::string_view s) {
+    const auto start = s.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(start, s.find_last_not_of(' ') - start + 1);
+}
+
+std::u32string_view trimBlanks(std::u32string_view s) {
+    const auto start = s.find_first_not_of(U' ');
+    if (start == std::u32string_view::npos) {
+        return {};
+    }
+    return s.substr(start, s.find_last_not_of(U' ') - start + 1);
+}
+
+void appendUtf8(std::u32string_view text, std::string& out) {
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; })) {
+        for (const char32_t c : text) {
+            out += static_cast<char>(c);
+        }
+    } else {
+        out += controls::toUtf8(text);
+    }
+}
+
+// For texts known to be ASCII, such as the text of a value.
+Text widenAscii(std::string_view s) {
+    Text t(s.size(), U'\0');
+    std::copy(s.begin(), s.end(), t.begin());
+    return t;
+}
+
+} // namespace
+
+ValueEvaluation EvaluateValue(parser::clsExprParser& parser, std::string_view utf8,
+                              const BeforeEval& beforeEval) {
+    if (!parser.StoreExpression(trimBlanks(utf8))) {
+        return {Evaluation::Status::SyntaxError, 0.0};
     }
     if (beforeEval) {
         beforeEval(parser);
@@ -22,12 +58,28 @@ Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
     // Eval gives 0 and records error 1001 when it fails; a value that is not
     // finite has no text a result could carry either.
     if (parser.lastError().number != 0 || !std::isfinite(value)) {
-        result.status = Evaluation::Status::EvaluationError;
-        result.text = U"0";
-        return result;
+        return {Evaluation::Status::EvaluationError, 0.0};
     }
-    result.text = controls::trim(controls::fromUtf8(parser::numberText(value)));
+    return {Evaluation::Status::Ok, value};
+}
+
+Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
+                        const BeforeEval& beforeEval) {
+    std::string utf8;
+    appendUtf8(trimBlanks(text), utf8);
+    const ValueEvaluation v = EvaluateValue(parser, utf8, beforeEval);
+    Evaluation result;
+    result.status = v.status;
+    if (v.status == Evaluation::Status::Ok) {
+        result.text = widenAscii(parser::numberText(v.value));
+    } else if (v.status == Evaluation::Status::EvaluationError) {
+        result.text = U"0";
+    }
     return result;
+}
+
+void AppendNumberText(double value, std::string& out) {
+    out += parser::numberText(value);
 }
 
 namespace {
@@ -90,12 +142,258 @@ double roundHalfEven(double x, int places) {
     return out;
 }
 
+// The whole way round through binary: read the value, round its shortest
+// form, write the text of the rounded value. Exact for every input, and
+// what the decimal path below must agree with.
+Text roundThroughBinary(std::u32string_view text, int places) {
+    const double rounded = roundHalfEven(controls::valueOf(text), places);
+    return controls::trim(TidyNumberText(widenAscii(parser::numberText(rounded))));
+}
+
+// The text of a value has at most 15 significant digits.
+constexpr int kDigits = 15;
+// Within this decimal exponent a double is normal, so a decimal of up to 15
+// digits reads into a double whose shortest form and whose text both give
+// those digits back: the rounding can work on the decimal digits alone.
+constexpr long long kSafeExponent = 300;
+
+// sign, d1.d2...dcount x 10^exponent; no trailing zeros, count 0 for zero.
+struct Decimal {
+    bool negative = false;
+    int count = 0;
+    long long exponent = 0;
+    char digits[kDigits];
+};
+
+bool isSafe(const Decimal& d) {
+    return d.count == 0 || (d.exponent >= -kSafeExponent && d.exponent <= kSafeExponent);
+}
+
+bool isBlankForValue(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n';
+}
+
+// Reads the number at the start of text as controls::valueOf reads it;
+// false when the decimal path cannot take it (a hexadecimal or octal
+// prefix, more than 15 significant digits, an exponent out of range).
+bool readDecimal(std::u32string_view text, Decimal& d) {
+    std::size_t i = 0;
+    const auto peek = [&]() -> char32_t {
+        while (i < text.size() && isBlankForValue(text[i])) {
+            ++i;
+        }
+        return i < text.size() ? text[i] : U'\0';
+    };
+    char32_t c = peek();
+    if (c == U'&') {
+        ++i;
+        const char32_t base = peek();
+        if (base == U'H' || base == U'h' || base == U'O' || base == U'o') {
+            return false;
+        }
+        d.count = 0;
+        return true;
+    }
+    if (c == U'+' || c == U'-') {
+        d.negative = c == U'-';
+        ++i;
+        c = peek();
+    }
+    bool anyDigit = false;
+    bool point = false;
+    long long intDigits = 0;   // significant digits before the point
+    long long zerosAfter = 0;  // zeros after the point before the first significant digit
+    long long significant = 0; // digits from the first non-zero one on
+    int count = 0;
+    for (;; ++i, c = peek()) {
+        if (c >= U'0' && c <= U'9') {
+            anyDigit = true;
+            if (significant == 0 && c == U'0') {
+                zerosAfter += point ? 1 : 0;
+                continue;
+            }
+            intDigits += point ? 0 : 1;
+            if (significant < kDigits) {
+                d.digits[significant] = static_cast<char>(c);
+            } else if (c != U'0') {
+                return false;
+            }
+            ++significant;
+            if (c != U'0') {
+                count = static_cast<int>(significant);
+            }
+        } else if (c == U'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    d.count = count;
+    if (!anyDigit || count == 0) {
+        d.count = 0;
+        return true;
+    }
+    d.exponent = intDigits > 0 ? intDigits - 1 : -(zerosAfter + 1);
+    if (c == U'E' || c == U'e' || c == U'D' || c == U'd') {
+        ++i;
+        char32_t e = peek();
+        bool negativeExponent = false;
+        if (e == U'+' || e == U'-') {
+            negativeExponent = e == U'-';
+            ++i;
+            e = peek();
+        }
+        long long exponent = 0;
+        for (; e >= U'0' && e <= U'9'; ++i, e = peek()) {
+            exponent = std::min<long long>(exponent * 10 + (e - U'0'), 1'000'000);
+        }
+        d.exponent += negativeExponent ? -exponent : exponent;
+    }
+    return isSafe(d);
+}
+
+// The value's own 15 significant digits, as its text shows them.
+bool decimalOf(double value, Decimal& d) {
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    if (value == 0.0) {
+        d.count = 0;
+        return true;
+    }
+    char buf[32]; // "-d.ddddddddddddddde+XXX"
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kDigits - 1);
+    if (ec != std::errc()) {
+        return false;
+    }
+    const char* p = buf;
+    d.negative = *p == '-';
+    p += d.negative ? 1 : 0;
+    int n = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') {
+            d.digits[n++] = *p;
+        }
+    }
+    while (n > 0 && d.digits[n - 1] == '0') {
+        --n;
+    }
+    d.count = n;
+    ++p; // 'e'
+    const bool negativeExponent = *p == '-';
+    ++p;
+    int exponent = 0;
+    std::from_chars(p, end, exponent);
+    d.exponent = negativeExponent ? -exponent : exponent;
+    return isSafe(d);
+}
+
+// Halves to the even digit, on the digits as written.
+void roundDecimal(Decimal& d, int places) {
+    if (d.count == 0) {
+        return;
+    }
+    const long long keep = d.exponent + 1 + places;
+    if (keep >= d.count) {
+        return;
+    }
+    if (keep < 0) {
+        d.count = 0;
+        return;
+    }
+    const auto k = static_cast<int>(keep);
+    const char next = d.digits[k];
+    const bool restNonZero = k + 1 < d.count; // no trailing zeros
+    const bool lastOdd = k > 0 && (d.digits[k - 1] - '0') % 2 == 1;
+    const bool up = next > '5' || (next == '5' && (restNonZero || lastOdd));
+    int n = k;
+    if (up) {
+        while (n > 0 && d.digits[n - 1] == '9') {
+            --n;
+        }
+        if (n == 0) {
+            d.digits[0] = '1';
+            n = 1;
+            ++d.exponent;
+        } else {
+            ++d.digits[n - 1];
+        }
+    }
+    while (n > 0 && d.digits[n - 1] == '0') {
+        --n;
+    }
+    d.count = n;
+}
+
+// The tidied text of the value (as RoundResult gives it): "0", "-0.25",
+// "123.46", "1.5E+20", "1E-05". Returns the end of the text in buf.
+char* writeTidy(const Decimal& d, char* p) {
+    if (d.count == 0) {
+        *p++ = '0';
+        return p;
+    }
+    if (d.negative) {
+        *p++ = '-';
+    }
+    const long long x = d.exponent;
+    if (x < -4 || x >= kDigits) {
+        *p++ = d.digits[0];
+        if (d.count > 1) {
+            *p++ = '.';
+            p = std::copy(d.digits + 1, d.digits + d.count, p);
+        }
+        *p++ = 'E';
+        *p++ = x < 0 ? '-' : '+';
+        const long long magnitude = x < 0 ? -x : x;
+        if (magnitude < 10) {
+            *p++ = '0';
+        }
+        return std::to_chars(p, p + 4, magnitude).ptr;
+    }
+    if (x < 0) {
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -x - 1, '0');
+        return std::copy(d.digits, d.digits + d.count, p);
+    }
+    const int whole = static_cast<int>(x) + 1;
+    if (d.count <= whole) {
+        p = std::copy(d.digits, d.digits + d.count, p);
+        return std::fill_n(p, whole - d.count, '0');
+    }
+    p = std::copy(d.digits, d.digits + whole, p);
+    *p++ = '.';
+    return std::copy(d.digits + whole, d.digits + d.count, p);
+}
+
+// Longest tidy text: "-0.0000" and 15 digits, or "-d." 14 digits "E-300".
+constexpr std::size_t kTidyMax = 32;
+
 } // namespace
 
 Text RoundResult(std::u32string_view text, int places) {
-    const double x = controls::valueOf(text);
-    const double rounded = roundHalfEven(x, places);
-    return controls::trim(TidyNumberText(controls::fromUtf8(parser::numberText(rounded))));
+    Decimal d;
+    if (!readDecimal(text, d)) {
+        return roundThroughBinary(text, places);
+    }
+    roundDecimal(d, places);
+    char buf[kTidyMax];
+    const char* end = writeTidy(d, buf);
+    return widenAscii(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+}
+
+void AppendRoundResult(double value, int places, std::string& out) {
+    Decimal d;
+    if (!decimalOf(value, d)) {
+        const std::string text = parser::numberText(value);
+        appendUtf8(RoundResult(widenAscii(text), places), out);
+        return;
+    }
+    roundDecimal(d, places);
+    char buf[kTidyMax];
+    const char* end = writeTidy(d, buf);
+    out.append(buf, static_cast<std::size_t>(end - buf));
 }
 
 Text TidyNumberText(std::u32string_view text) {

@@ -6,6 +6,7 @@
 #include "parser/clsExprParser.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace calc {
@@ -27,6 +28,21 @@ using BeforeEval = std::function<void(parser::clsExprParser&)>;
 
 Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
                         const BeforeEval& beforeEval = {});
+
+// EvaluateText on UTF-8 text, giving the value itself (0 unless Ok), for
+// callers that write its text into a buffer of their own.
+struct ValueEvaluation {
+    Evaluation::Status status = Evaluation::Status::Ok;
+    double value = 0.0;
+};
+ValueEvaluation EvaluateValue(parser::clsExprParser& parser, std::string_view utf8,
+                              const BeforeEval& beforeEval = {});
+
+// Append to out the texts that EvaluateText and RoundResult give for a
+// value (the value as its text shows it, then rounded), without a detour
+// through Text.
+void AppendNumberText(double value, std::string& out);
+void AppendRoundResult(double value, int places, std::string& out);
 
 // The number the text begins with, rounded to places decimals (halves to
 // even), written as text and tidied.

@@ -81,10 +81,86 @@ TEST(RoundResult, PlacesAndHalves) {
         {".666666666666667", 12, "0.666666666667"},
         {"", 10, "0"},
         {"5 apples", 3, "5"},
+        {"2.5", 0, "2"},
+        {"-9.5", 0, "-10"},
+        {"1250", -2, "1200"},
+        {"1350", -2, "1400"},
+        {"999999999999999", -1, "1E+15"},
+        {"1.5E+300", -300, "2E+300"},
+        {".0001", 4, "0.0001"},
+        {".00001", 5, "1E-05"},
+        {".000125", 5, "0.00012"},
+        {"- 1 2 . 3 4 5", 2, "-12.34"}, // blanks anywhere are skipped
+        {"0001.50000000000000000000", 3, "1.5"},
+        {"1D3", 2, "1000"},
+        {"1E", 2, "1"},
+        {"1E+", 2, "1"},
+        {"+-5", 2, "0"},
+        {"&H1F", 2, "31"},
+        {"1.23456789012345678", 10, "1.2345678901"},
+        {".12500000000000000001", 2, "0.12"}, // past 15 digits, as binary holds it
+        {"1E+400", 2, "0"},
+        {"1E-310", 2, "0"},
+        {"1E+301", 2, "1E+301"},
+        {"9.99999999999999E+300", 2, "9.99999999999999E+300"},
+        {"1.5", 2147483647, "1.5"},
+        {"1.5", -2147483647 - 1, "0"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(toUtf8(RoundResult(fromUtf8(row.text), row.places)), row.result)
             << row.text << " to " << row.places;
+    }
+}
+
+// The forms for callers with their own buffers give what EvaluateText and
+// RoundResult give.
+TEST(ValueForms, AgreeWithTheTextForms) {
+    const struct {
+        double value;
+        int places;
+        const char* text;
+        const char* rounded;
+    } rows[] = {
+        {1.0 / 3, 10, ".333333333333333", "0.3333333333"},
+        {-0.25, 1, "-.25", "-0.2"},
+        {2.675, 2, "2.675", "2.68"}, // rounded as its text shows it
+        {0.0, 10, "0", "0"},
+        {-0.0, 10, "0", "0"},
+        {1e15, 10, "1E+15", "1E+15"},
+        {99.95, 1, "99.95", "100"},
+        {1.23456789012345e-5, 10, "1.23456789012345E-05", "1.23457E-05"},
+        {123456.7890123456, 3, "123456.789012346", "123456.789"},
+        {1e301, 10, "1E+301", "1E+301"},
+        {5e-324, 400, "4.94065645841247E-324", "4.94065645841247E-324"},
+    };
+    for (const auto& row : rows) {
+        std::string text = "[";
+        AppendNumberText(row.value, text);
+        EXPECT_EQ(text, std::string("[") + row.text) << row.value;
+        std::string rounded = "[";
+        AppendRoundResult(row.value, row.places, rounded);
+        EXPECT_EQ(rounded, std::string("[") + row.rounded) << row.value << " to " << row.places;
+        EXPECT_EQ(toUtf8(RoundResult(fromUtf8(row.text), row.places)), row.rounded) << row.text;
+    }
+}
+
+TEST(EvaluateValue, ResultsAndFailures) {
+    const struct {
+        const char* text;
+        Status status;
+        double value;
+    } rows[] = {
+        {"  2+3  ", Status::Ok, 5},
+        {"30\u00b015'", Status::Ok, 30.25},
+        {"1/0", Status::EvaluationError, 0},
+        {"2+)", Status::SyntaxError, 0},
+    };
+    parser::clsExprParser parser;
+    for (const auto& row : rows) {
+        const ValueEvaluation e = EvaluateValue(parser, row.text);
+        EXPECT_EQ(e.status, row.status) << row.text;
+        EXPECT_EQ(e.value, row.value) << row.text;
+        EXPECT_EQ(e.status == Status::Ok, parser.ErrorDescription().empty()) << row.text;
     }
 }
 
