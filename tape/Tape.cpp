@@ -3,25 +3,7 @@
 #include "tape/intro.h"
 #include "tape/numberAt.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace tape {
-
-namespace {
-
-// Texts may outgrow the 16-bit positions of numberAt; a longer one is read
-// at its last reachable position.
-std::int16_t position(std::size_t k) {
-    constexpr auto top = static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
-    return static_cast<std::int16_t>(std::min(k, top));
-}
-
-int length(const Text& text) {
-    return static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 Tape::Tape() {
     dey6.caption = kCaptionDey6;
@@ -101,7 +83,7 @@ void Tape::showView(int p) {
         shown.caption = line;
         if (line.size() > 26) {
             controls::ScrollBar& b = bar(N);
-            const int len = length(line);
+            const int len = textLength(line);
             b.setMax(len);
             b.setValue(len - 22);
             // The bar's change may have drawn a window; the tail wins.
@@ -124,14 +106,14 @@ void Tape::chan(int N) {
     if (v < 2) {
         return; // the window starts at character v-1
     }
-    const int len = length(line);
-    const Text last = numberAt(line, position(line.size()));
-    if (v - 1 >= len - length(last)) {
+    const int len = textLength(line);
+    const Text last = numberAt(line, position16(line.size()));
+    if (v - 1 >= len - textLength(last)) {
         return;
     }
     // A window start on an operator gives an empty number, a step of 0:
     // the bar then keeps its former step.
-    const int step = length(numberAt(line, position(static_cast<std::size_t>(v - 1))));
+    const int step = textLength(numberAt(line, position16(static_cast<std::size_t>(v - 1))));
     b.setSmallChange(step);
     b.setLargeChange(step);
     label(N).caption = line.substr(static_cast<std::size_t>(v - 2), 27);

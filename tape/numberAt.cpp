@@ -1,5 +1,7 @@
 #include "tape/numberAt.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace tape {
@@ -85,6 +87,15 @@ controls::Text numberAt(const controls::Text& text, std::int16_t position) {
         collected.insert(collected.begin(), c(1));
     }
     return tidy(std::move(collected));
+}
+
+std::int16_t position16(std::size_t k) {
+    constexpr auto top = static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
+    return static_cast<std::int16_t>(std::min(k, top));
+}
+
+int textLength(const controls::Text& text) {
+    return static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
 }
 
 } // namespace tape
