@@ -242,22 +242,30 @@ class LineEvaluator {
 };
 
 // Streams standard input: each result is written before the next line is
-// read, flushing only when no more input is already buffered.
+// read, flushing only when no more input is already buffered. Results
+// gather in one buffer until then, so the stream sees a few large writes.
 bool evaluateLines(LineEvaluator& evaluator, std::istream& in, std::ostream& out,
                    std::string& result) {
+    constexpr std::size_t batch = 16 * 1024;
     bool allOk = true;
     std::string line;
+    result.clear();
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        result.clear();
         allOk = evaluator.evaluate(line, result) && allOk;
-        out.write(result.data(), static_cast<std::streamsize>(result.size()));
-        if (in.rdbuf()->in_avail() <= 0) {
+        const bool waiting = in.rdbuf()->in_avail() <= 0;
+        if (waiting || result.size() >= batch) {
+            out.write(result.data(), static_cast<std::streamsize>(result.size()));
+            result.clear();
+        }
+        if (waiting) {
             out.flush();
         }
     }
+    out.write(result.data(), static_cast<std::streamsize>(result.size()));
+    result.clear();
     return allOk;
 }
 

@@ -267,24 +267,23 @@ bool decimalOf(double value, Decimal& d) {
     if (ec != std::errc()) {
         return false;
     }
+    // "d.", 14 digits, "e", sign, two or three digits
     const char* p = buf;
     d.negative = *p == '-';
     p += d.negative ? 1 : 0;
-    int n = 0;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            d.digits[n++] = *p;
-        }
-    }
+    d.digits[0] = p[0];
+    std::copy(p + 2, p + kDigits + 1, d.digits + 1);
+    int n = kDigits;
     while (n > 0 && d.digits[n - 1] == '0') {
         --n;
     }
     d.count = n;
-    ++p; // 'e'
-    const bool negativeExponent = *p == '-';
-    ++p;
+    p += kDigits + 1;
+    const bool negativeExponent = p[1] == '-';
     int exponent = 0;
-    std::from_chars(p, end, exponent);
+    for (p += 2; p < end; ++p) {
+        exponent = exponent * 10 + (*p - '0');
+    }
     d.exponent = negativeExponent ? -exponent : exponent;
     return isSafe(d);
 }
