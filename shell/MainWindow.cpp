@@ -1,6 +1,6 @@
 #include "shell/MainWindow.h"
 
-#include "shell/colour.h"
+#include "shell/appearance/colour_scheme.h"
 #include "shell/layout.h"
 #include "shell/platform.h"
 
@@ -19,10 +19,14 @@ QString qText(const calc::Text& text) {
     return QString::fromStdString(controls::toUtf8(text));
 }
 
-constexpr controls::Colour kDesignBackground = 0x8000000A;
-constexpr controls::Colour kDesignBoxBack = 0xE0E0E0;
-constexpr controls::Colour kDesignTapeText = 0x80000008;
-constexpr controls::Colour kDesignLines = 0x400040;
+namespace ap = appearance;
+
+constexpr controls::Colour kKeyText = 0x800000;
+
+// Windows colour values; the system colours as the desktop's palette gives them.
+QColor colourOf(controls::Colour colour) {
+    return ap::resolveColour(colour, QApplication::palette());
+}
 
 } // namespace
 
@@ -96,7 +100,7 @@ QAction* MainWindow::action(const QString& name) const {
 void MainWindow::buildControls() {
     const Twips twips = Twips::forScreen(this);
     client_->resizeBackground(twips.toPixels(QRect(0, 0, kClientWidth, kClientHeight)).size(),
-                              toQColor(kDesignBackground));
+                              colourOf(ap::sysActiveBorder));
 
     // Pictures first: each key's transparent caption lies over its picture.
     for (int i = 0; i < 24; ++i) {
@@ -116,8 +120,8 @@ void MainWindow::buildControls() {
         key->setFont(keyFont(place.fontSize));
         // A disabled key keeps the palette's grey.
         QPalette pal = key->palette();
-        pal.setColor(QPalette::Active, QPalette::WindowText, toQColor(0x800000));
-        pal.setColor(QPalette::Inactive, QPalette::WindowText, toQColor(0x800000));
+        pal.setColor(QPalette::Active, QPalette::WindowText, colourOf(kKeyText));
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, colourOf(kKeyText));
         key->setPalette(pal);
         keys_.push_back(key);
     }
@@ -126,7 +130,7 @@ void MainWindow::buildControls() {
         auto* line = new RuledLine(client_);
         line->setObjectName(name);
         line->setGeometry(twips.toPixels(place));
-        line->setColour(toQColor(name == "Line1" ? 0x80000008 : kDesignLines));
+        line->setColour(colourOf(name == "Line1" ? ap::sysWindowText : ap::designLineColour));
         lines_[name] = line;
     };
     makeLine("l1", Places::l1());
@@ -140,9 +144,7 @@ void MainWindow::buildControls() {
         label->setObjectName(name);
         label->setGeometry(twips.toPixels(place));
         label->setFont(withCellWidth(tapeFont(), kCharCell / twips.perPixel()));
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, toQColor(kDesignTapeText));
-        label->setPalette(pal);
+        ap::setTextColour(label, colourOf(ap::designDeyText));
         return label;
     };
     for (int N = 6; N >= 2; --N) {
@@ -172,9 +174,7 @@ void MainWindow::buildControls() {
     Text1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1_->setFont(keyFont(12));
     Text1_->setAttribute(Qt::WA_NoMousePropagation);
-    QPalette boxPal = Text1_->palette();
-    boxPal.setColor(QPalette::Base, toQColor(kDesignBoxBack));
-    Text1_->setPalette(boxPal);
+    ap::setBaseColour(Text1_, colourOf(ap::designText1Back));
 
     Command6_ = new QPushButton(client_);
     Command6_->setObjectName("Command6");
@@ -182,10 +182,7 @@ void MainWindow::buildControls() {
     Command6_->setGeometry(twips.toPixels(Places::Command6()));
     Command6_->setFocusPolicy(Qt::NoFocus);
     Command6_->setAttribute(Qt::WA_NoMousePropagation);
-    Command6_->setAutoFillBackground(true);
-    QPalette buttonPal = Command6_->palette();
-    buttonPal.setColor(QPalette::Button, toQColor(kDesignBoxBack));
-    Command6_->setPalette(buttonPal);
+    ap::setBackColour(Command6_, colourOf(ap::designCommand6Back));
 
     Command7_ = new QPushButton(client_);
     Command7_->setObjectName("Command7");
@@ -221,7 +218,7 @@ void MainWindow::applyClientSize() {
     }
     clientPixels_ = size;
     client_->setFixedSize(size);
-    client_->resizeBackground(size, toQColor(kDesignBackground));
+    client_->resizeBackground(size, colourOf(ap::sysActiveBorder));
     caption_->setFixedWidth(size.width());
     menuBar_->setFixedWidth(size.width());
 }
@@ -263,7 +260,7 @@ void MainWindow::refresh() {
         Text1_->setText(text);
     }
     QPalette pal = Text1_->palette();
-    pal.setColor(QPalette::Text, toQColor(form_.Text1.foreColor));
+    pal.setColor(QPalette::Text, colourOf(form_.Text1.foreColor));
     Text1_->setPalette(pal);
     if (Text1_->font().italic() != form_.Text1.italic) {
         QFont font = Text1_->font();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/Form1.h"
+#include "shell/appearance/on_top.h"
 #include "shell/widgets.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace shell {
@@ -28,12 +30,10 @@ inline const QString kWindowTitle = QStringLiteral("TB - Tabulon   ");
 
 // Where the look of the window plugs in. Each hook may be empty.
 struct AppearanceHooks {
-    std::function<void()> loadKeyPictures;    // load step 1
-    std::function<void()> makeWindowShape;    // load step 2
-    std::function<void()> addTrayIcon;        // load step 9
-    std::function<void()> removeTrayIcon;     // shutdown step 1
-    std::function<void(bool)> applyFontStyle; // after the fonts' italic changed
-    std::function<void(bool)> applyTopmost;   // after the window flag changed
+    std::function<void()> loadKeyPictures; // load step 1
+    std::function<void()> makeWindowShape; // load step 2
+    std::function<void()> addTrayIcon;     // load step 9
+    std::function<void()> removeTrayIcon;  // shutdown step 1
     // A Colour item was chosen (by the user or the settings): its name,
     // e.g. "mnuGray". The window ticks it afterwards.
     std::function<void(const QString&)> applyColour;
@@ -74,11 +74,14 @@ class MainWindow : public QWidget {
     // ---- settings that live in the menus
     bool onTopTicked() const;
     void setTopmost(bool on); // the window flag only, not the tick
-    bool fontItalic() const { return fontItalic_; }
+    bool fontItalic() const { return form_.Text1.italic; }
     void runFontCommand(); // mnuFont
     void chooseColour(const QString& itemName);
-    void restoreWindow(); // mPopRestore
-    void exitNow();       // mnuExit, mPopExit: nothing is written
+    // mPopRestore: normal state, shown and active. A window left minimized
+    // on the task bar (no tray) is hidden first, so that the show is one
+    // after a hide and the stored settings are applied again.
+    void restoreWindow();
+    void exitNow(); // mnuExit, mPopExit: nothing is written
     // The session ends or the program quits: the shutdown sequence runs
     // unless the close already ran it or an exit command asked for none.
     void endSession();
@@ -104,7 +107,7 @@ class MainWindow : public QWidget {
     void tapeLinePressed(int N, Qt::MouseButton button);
     void tapeLineReleased(int N, Qt::MouseButton button);
     void tapeLineDoubleClicked(int N, Qt::MouseButton button);
-    void setFontItalic(bool italic);
+    std::vector<QWidget*> fontWidgets(); // the controls the font command sets
     void runActivation();
     void runShutdown();
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
@@ -132,10 +135,9 @@ class MainWindow : public QWidget {
     QMenu* mPopupSys_ = nullptr;
     std::map<QString, QAction*> actions_;
     std::array<QAction*, 13> m_{}; // [1] to [12]
+    std::unique_ptr<appearance::OnTop> onTop_;
 
-    bool fontItalic_ = true;
     bool refreshing_ = false;
-    bool reshowing_ = false; // a window flag change shows the window again
     bool exiting_ = false;
     bool shutdownRan_ = false;
     std::array<bool, 7> afterDoubleClick_{};

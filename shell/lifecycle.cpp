@@ -4,6 +4,9 @@
 #include "shell/MainWindow.h"
 
 #include "shell/SettingsFile.h"
+#include "shell/appearance/colour_scheme.h"
+#include "shell/appearance/font_style.h"
+#include "shell/appearance/tray.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +42,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A show by the program (the first one, or after a hide) activates the
     // window; the show after a window flag change does not.
-    if (!event->spontaneous() && !reshowing_) {
+    if (!event->spontaneous() && !onTop_->recreating()) {
         runActivation();
     }
 }
@@ -49,44 +52,23 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::runActivation() {
     const QString file = settingsPath();
 
-    const QString font = ReadIniKey("font", file);
-    if (font == "italic") {
-        action("mnuFont")->setText("&Italic Font");
-        runFontCommand();
-    } else if (font == "direct") {
-        action("mnuFont")->setText("&Direct Font");
-        runFontCommand();
+    if (appearance::applyStoredFont(ReadIniKey("font", file), *action("mnuFont"), fontWidgets())) {
+        form_.Text1.italic = Text1_->font().italic();
+        refresh();
     }
 
     const QString top = ReadIniKey("top", file);
     if (top.isEmpty()) {
         return;
     }
-    if (top == "onTop") {
-        action("onTop")->setChecked(true);
-        setTopmost(true);
-    } else if (top == "notonTop") {
-        action("onTop")->setChecked(false);
-        setTopmost(false);
-    }
+    onTop_->applyStored(top);
 
     const QString colour = ReadIniKey("color", file);
     if (colour.isEmpty()) {
         return;
     }
-    if (colour == "Stand") {
-        chooseColour("mnuStandart");
-    } else {
-        const std::pair<const char*, const char*> schemes[] = {
-            {"Gray", "mnuGray"},   {"Blue", "mnuBlue"},     {"Violet", "mnuViolet"},
-            {"White", "mnuWhite"}, {"Yellow", "mnuYellow"}, {"Green", "mnuGreen"},
-        };
-        for (const auto& [stored, item] : schemes) {
-            if (colour == QLatin1String(stored)) {
-                chooseColour(QString::fromLatin1(item));
-                break;
-            }
-        }
+    if (const auto scheme = appearance::schemeFromStored(colour)) {
+        chooseColour(QString::fromLatin1(appearance::schemeRow(*scheme).objectName));
     }
 
     action("mStart")->setChecked(ReadIniKey("autostart", file) == "true");
@@ -112,18 +94,16 @@ void MainWindow::runShutdown() {
     const bool autosave = action("mnuSExit")->isChecked();
     WriteIniKey("autosave", autosave ? "true" : "false", file);
     WriteIniKey("autostart", action("mStart")->isChecked() ? "true" : "false", file);
-    WriteIniKey("font", form_.Text1.italic ? "italic" : "direct", file);
-    WriteIniKey("top", onTopTicked() ? "onTop" : "notonTop", file);
-    const std::pair<const char*, const char*> schemes[] = {
-        {"mnuGray", "Gray"},     {"mnuStandart", "Stand"}, {"mnuBlue", "Blue"},
-        {"mnuViolet", "Violet"}, {"mnuWhite", "White"},    {"mnuYellow", "Yellow"},
-        {"mnuGreen", "Green"},
-    };
-    for (const auto& [item, stored] : schemes) {
-        if (action(QString::fromLatin1(item))->isChecked()) {
-            WriteIniKey("color", QString::fromLatin1(stored), file);
-            break;
-        }
+    WriteIniKey("font", appearance::fontSettingValue(form_.Text1.italic), file);
+    WriteIniKey("top", onTop_->storedValue(), file);
+    std::array<QAction*, appearance::schemeCount> items{};
+    for (int i = 0; i < appearance::schemeCount; ++i) {
+        items[static_cast<size_t>(i)] = action(QString::fromLatin1(
+            appearance::schemeRow(static_cast<appearance::Scheme>(i)).objectName));
+    }
+    const QString colour = appearance::ColourScheme::storedName(items);
+    if (!colour.isEmpty()) {
+        WriteIniKey("color", colour, file);
     }
     if (autosave) {
         form_.writeAutosave();
@@ -143,10 +123,8 @@ void MainWindow::exitNow() {
 }
 
 void MainWindow::restoreWindow() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    appearance::hideIfOnTaskBar(*this);
+    appearance::restoreWindow(*this);
 }
 
 } // namespace shell

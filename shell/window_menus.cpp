@@ -2,8 +2,10 @@
 // the Exactness items and the hidden tray menu.
 #include "shell/MainWindow.h"
 
+#include "shell/appearance/colour_scheme.h"
+#include "shell/appearance/font_style.h"
+
 #include <QActionGroup>
-#include <QMessageBox>
 
 namespace shell {
 
@@ -50,30 +52,20 @@ void MainWindow::buildMenus() {
     interface->setObjectName("mnuInterface");
     connect(addAction(interface, "mnuFont", "&Direct Font"), &QAction::triggered, this,
             &MainWindow::runFontCommand);
-    QAction* top = addAction(interface, "onTop", "Always on &Top");
-    top->setCheckable(true);
-    connect(top, &QAction::triggered, this, [this](bool ticked) { setTopmost(ticked); });
+    // The click of onTop sets the window flag from the new tick.
+    onTop_ =
+        std::make_unique<appearance::OnTop>(*this, addAction(interface, "onTop", "Always on &Top"));
     QMenu* colour = interface->addMenu("&Colour");
     colour->setObjectName("mnuColour");
     auto* schemes = new QActionGroup(this);
     schemes->setExclusive(true);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-    } colourItems[] = {
-        {"mnuGray", "&Gray", "Ctrl+G"},
-        {"mnuBlue", "&Sea", "Ctrl+B"},
-        {"mnuWhite", "&Blue", "Ctrl+W"},
-        {"mnuViolet", "&Violet", "Ctrl+I"},
-        {"mnuGreen", "&Lightgreen", "Ctrl+L"},
-        {"mnuYellow", "&Skin", "Ctrl+Y"},
-        {"mnuStandart", "&Standart (after restart)", ""},
-    };
-    for (const auto& entry : colourItems) {
-        const QString name = QString::fromLatin1(entry.name);
-        QAction* item = addAction(colour, name, QString::fromLatin1(entry.caption),
-                                  QKeySequence(QString::fromLatin1(entry.shortcut)));
+    using appearance::Scheme;
+    for (const Scheme scheme : {Scheme::Gray, Scheme::Blue, Scheme::White, Scheme::Violet,
+                                Scheme::Green, Scheme::Yellow, Scheme::Standart}) {
+        const appearance::SchemeRow& row = appearance::schemeRow(scheme);
+        const QString name = QString::fromLatin1(row.objectName);
+        QAction* item = addAction(colour, name, QString::fromLatin1(row.caption),
+                                  QKeySequence(QString::fromLatin1(row.shortcut)));
         item->setCheckable(true);
         schemes->addAction(item);
         connect(item, &QAction::triggered, this, [this, name] { chooseColour(name); });
@@ -110,14 +102,6 @@ void MainWindow::buildMenus() {
             &MainWindow::restoreWindow);
     connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
             &MainWindow::exitNow);
-
-    hooks_.showHelp = [this](bool) {
-        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tabulon"),
-                                    QStringLiteral("Tabulon"), QMessageBox::Ok, this);
-        box->setObjectName("helpBox");
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    };
 }
 
 void MainWindow::chooseColour(const QString& itemName) {
@@ -129,58 +113,27 @@ void MainWindow::chooseColour(const QString& itemName) {
     }
 }
 
-void MainWindow::runFontCommand() {
-    QAction* font = action("mnuFont");
-    if (font->text() == "&Direct Font") {
-        setFontItalic(false);
-        font->setText("&Italic Font");
-    } else {
-        setFontItalic(true);
-        font->setText("&Direct Font");
+std::vector<QWidget*> MainWindow::fontWidgets() {
+    std::vector<QWidget*> widgets(keys_.begin(), keys_.end());
+    widgets.push_back(Text1_);
+    widgets.push_back(dey_);
+    for (int N = 2; N <= 6; ++N) {
+        widgets.push_back(tapeLines_[static_cast<size_t>(N)]);
     }
+    return widgets;
 }
 
-void MainWindow::setFontItalic(bool italic) {
-    fontItalic_ = italic;
-    form_.Text1.italic = italic;
-    auto setItalic = [italic](QWidget* widget) {
-        QFont font = widget->font();
-        font.setItalic(italic);
-        widget->setFont(font);
-    };
-    for (KeyLabel* key : keys_) {
-        setItalic(key);
-    }
-    setItalic(dey_);
-    for (int N = 2; N <= 6; ++N) {
-        setItalic(tapeLines_[static_cast<size_t>(N)]);
-    }
-    if (hooks_.applyFontStyle) {
-        hooks_.applyFontStyle(italic);
-    }
+void MainWindow::runFontCommand() {
+    form_.Text1.italic = appearance::mnuFont_clicked(*action("mnuFont"), fontWidgets());
     refresh();
 }
 
 bool MainWindow::onTopTicked() const {
-    return action("onTop")->isChecked();
+    return onTop_->ticked();
 }
 
 void MainWindow::setTopmost(bool on) {
-    const bool current = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (current != on) {
-        const bool visible = isVisible();
-        // Changing the flag makes a new native window; showing it again is
-        // no activation.
-        reshowing_ = true;
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        if (visible) {
-            show();
-        }
-        reshowing_ = false;
-    }
-    if (hooks_.applyTopmost) {
-        hooks_.applyTopmost(on);
-    }
+    onTop_->setTopmost(on);
 }
 
 } // namespace shell

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -59,15 +58,6 @@ QRegion applyWindowShape(QWidget& window, QImage& background) {
         }
     }
     return region;
-}
-
-bool startDrag(QWidget& window) {
-    QWindow* handle = window.window()->windowHandle();
-    return handle != nullptr && handle->startSystemMove();
-}
-
-void WindowMover::startDrag() {
-    appearance::startDrag(window);
 }
 
 } // namespace shell::appearance

@@ -1,8 +1,6 @@
 // The window's outline: a rectangle with corners rounded by a 20-pixel
-// ellipse, its 3-pixel frame on the background, and dragging by the surface.
+// ellipse, and its 3-pixel frame on the background.
 #pragma once
-
-#include "calc/seams.h"
 
 #include <QColor>
 #include <QRegion>
@@ -28,18 +26,5 @@ QColor frameColour();
 // size, caption bar and menu included) and paints the frame on the
 // background in window coordinates. Done once; the region is returned.
 QRegion applyWindowShape(QWidget& window, QImage& background);
-
-// Hands a drag of the window to the desktop; false where it cannot move
-// windows (no window manager).
-bool startDrag(QWidget& window);
-
-class WindowMover : public calc::WindowDrag {
-  public:
-    explicit WindowMover(QWidget& topLevel) : window(topLevel) {}
-    void startDrag() override;
-
-  private:
-    QWidget& window;
-};
 
 } // namespace shell::appearance

@@ -65,13 +65,6 @@ TEST(WindowShape, MaskAndFrameOnTheBackground) {
     EXPECT_EQ(background.pixelColor(4, 4), frame);
 }
 
-TEST(WindowShape, DragNeedsADesktopThatMovesWindows) {
-    QWidget window;
-    EXPECT_FALSE(startDrag(window)); // no native window yet
-    WindowMover mover(window);
-    mover.startDrag(); // harmless
-}
-
 struct TopWindow : testing::Test {
     QWidget window{nullptr, Qt::FramelessWindowHint};
     QAction item{"Always on &Top"};

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,18 +101,42 @@ TEST_F(Wired, KeyShowsThePressedPictureWhileHeld) {
 
 TEST_F(Wired, HelpBoxesShowTheirTexts) {
     start();
-    QString shown;
+    struct Shown {
+        QString title, text;
+        bool okOnly;
+    };
+    std::vector<Shown> shown;
+    wiring->runHelpBox = [&](QMessageBox& box) {
+        shown.push_back({box.windowTitle(), box.text(),
+                         box.buttons().size() == 1 && box.button(QMessageBox::Ok) != nullptr});
+    };
+    window->hooks().showHelp(true);
+    QTest::mouseClick(window->findChild<QWidget*>("Command4"), Qt::LeftButton); // the "?" key
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Tabulon");
+    EXPECT_EQ(shown[0].text, appearance::forDisplay(appearance::helpMenuText()));
+    EXPECT_TRUE(shown[0].okOnly);
+    EXPECT_EQ(shown[1].text, appearance::forDisplay(appearance::helpKeyText()));
+}
+
+// The real, modal box: closed by its OK button from a timer that looks for
+// it until it is up, so the test cannot wait on it for ever.
+TEST_F(Wired, ModalHelpBoxClosesWithItsOkButton) {
+    start();
     QString title;
-    QTimer::singleShot(0, [&] {
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
             title = box->windowTitle();
             box->button(QMessageBox::Ok)->click();
+            closer.stop();
         }
     });
+    closer.start();
     window->hooks().showHelp(true);
     EXPECT_EQ(title, "Tabulon");
-    EXPECT_EQ(shown, appearance::forDisplay(appearance::helpMenuText()));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Wired, AutostartTickWritesAndRemovesTheEntry) {

@@ -52,12 +52,7 @@ AppearanceWiring::AppearanceWiring(MainWindow& w, Platform& platform) : window(w
     };
     hooks.addTrayIcon = [this] {
         tray = std::make_unique<ap::Tray>(window, window.popupMenu(), window.windowIcon());
-        // A window on the task bar is hidden first, so the show after it
-        // applies the stored settings again.
-        const auto restore = [this] {
-            ap::hideIfOnTaskBar(window);
-            window.restoreWindow();
-        };
+        const auto restore = [this] { window.restoreWindow(); };
         tray->restore = restore;
         tray->afterMessage = [this] {
             window.form().Form_MouseMove();
@@ -82,7 +77,8 @@ AppearanceWiring::AppearanceWiring(MainWindow& w, Platform& platform) : window(w
         ap::mStart_clicked(ticked, ap::autostartDir(), QCoreApplication::applicationFilePath());
     };
     hooks.showHelp = [this, &platform](bool fromMenu) {
-        ap::showHelp(&window, fromMenu ? ap::helpMenuText() : ap::helpKeyText(), &platform.topmost);
+        ap::showHelp(&window, fromMenu ? ap::helpMenuText() : ap::helpKeyText(), &platform.topmost,
+                     runHelpBox);
     };
 }
 

@@ -9,7 +9,10 @@
 #include "shell/appearance/tray.h"
 #include "shell/platform.h"
 
+#include <functional>
 #include <memory>
+
+class QMessageBox;
 
 namespace shell {
 
@@ -23,6 +26,8 @@ class AppearanceWiring {
     std::unique_ptr<appearance::Tray> tray;
     std::unique_ptr<appearance::KeyState> keyState;
     std::unique_ptr<appearance::HideKey> hideKey;
+    // Shows a help box; empty: exec(), modal. Tests look at the box instead.
+    std::function<void(QMessageBox&)> runHelpBox;
 
   private:
     MainWindow& window;
