@@ -73,7 +73,7 @@ Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
     if (v.status == Evaluation::Status::Ok) {
         result.text = widenAscii(parser::numberText(v.value));
     } else if (v.status == Evaluation::Status::EvaluationError) {
-        result.text = U"0";
+        result.text.assign(1, U'0');
     }
     return result;
 }
@@ -411,7 +411,7 @@ Text TidyNumberText(std::u32string_view text) {
         }
     }
     if (s.empty()) {
-        s = U"0";
+        s.assign(1, U'0');
     }
     if (s.back() == U'.') {
         s.pop_back();
