@@ -182,6 +182,9 @@ void MainWindow::buildControls() {
     Command6_->setGeometry(twips.toPixels(Places::Command6()));
     Command6_->setFocusPolicy(Qt::NoFocus);
     Command6_->setAttribute(Qt::WA_NoMousePropagation);
+    // A graphical button: its back colour shows flat; the style draws a
+    // bevel only while it is pressed.
+    Command6_->setFlat(true);
     ap::setBackColour(Command6_, colourOf(ap::designCommand6Back));
 
     Command7_ = new QPushButton(client_);

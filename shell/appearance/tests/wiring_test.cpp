@@ -80,6 +80,9 @@ TEST_F(Wired, StoredSchemeIsPaintedAndTicked) {
     start("[Interface]\nfont=italic\ntop=notonTop\ncolor=Violet\n");
     EXPECT_EQ(window->backgroundImage().pixelColor(100, 0), QColor(0, 90, 254));
     EXPECT_EQ(window->command6()->palette().color(QPalette::Button), QColor(0, 100, 200));
+    // a graphical button: the colour shows as it is, without the style's shading
+    const QImage button = window->command6()->grab().toImage();
+    EXPECT_EQ(button.pixelColor(button.width() / 2, button.height() / 2), QColor(0, 100, 200));
     EXPECT_TRUE(window->action("mnuViolet")->isChecked());
     EXPECT_FALSE(window->action("mnuStandart")->isChecked());
     EXPECT_EQ(wiring->colourScheme.gradientGreen, 90);
