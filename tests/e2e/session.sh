@@ -51,7 +51,8 @@ start_x() {
 
 # Starts the calculator and waits for its window; sets WID.
 start_tabulon() {
-    QT_QPA_PLATFORM=xcb "$TABULON" --data-dir "$DATA" >"$WORK/tabulon.log" 2>&1 &
+    # Fusion's own palette, so that the system colours are known values.
+    QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=Fusion "$TABULON" --data-dir "$DATA" >"$WORK/tabulon.log" 2>&1 &
     APP_PID=$!
     WID=$(timeout 30 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
         fail "no window: $(cat "$WORK/tabulon.log")"
@@ -100,4 +101,48 @@ check_autosave() {
 
 check_setting() {
     grep -qx "$1=$2" "$DATA/option.ini" || fail "option.ini has no $1=$2: $(cat "$DATA/option.ini")"
+}
+
+# "r,g,b" of the pixel at x, y of a picture.
+pixel() { # FILE X Y
+    convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
+}
+
+# The pixel is the colour, each channel within the tolerance (default 0).
+expect_pixel() { # WHAT FILE X Y R,G,B [TOLERANCE]
+    local got want=$5 tol=${6:-0}
+    got=$(pixel "$2" "$3" "$4")
+    local -a g w
+    IFS=, read -r -a g <<<"$got"
+    IFS=, read -r -a w <<<"$want"
+    for c in 0 1 2; do
+        local d=$((g[c] - w[c]))
+        ((d < 0)) && d=$((-d))
+        ((d <= tol)) || fail "$1: pixel $3,$4 of $(basename "$2") is $got, not $want"
+    done
+}
+
+# How many pixels of exactly this colour a rectangle of the picture holds.
+colour_count() { # FILE WxH+X+Y R,G,B
+    local hex
+    hex=$(printf '#%02X%02X%02X' ${3//,/ })
+    convert "$1" -crop "$2" +repage -format %c histogram:info:- |
+        awk -v hex="$hex" '$0 ~ hex { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+# The state of the window as the window manager keeps it (Normal, Iconic)
+# and whether it is on the screen (IsViewable, IsUnMapped).
+wm_state() { xprop -id "$WID" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+map_state() { xwininfo -id "$WID" | sed -n 's/.*Map State: //p'; }
+
+# Waits (bounded) until the window is shown (Normal, IsViewable) or not
+# (Iconic, IsUnMapped).
+wait_shown() { # yes|no
+    local want_wm=Normal want_map=IsViewable
+    [[ "$1" == no ]] && want_wm=Iconic want_map=IsUnMapped
+    for _ in $(seq 50); do
+        [[ "$(wm_state)" == "$want_wm" && "$(map_state)" == "$want_map" ]] && return 0
+        sleep 0.05
+    done
+    fail "the window is $(wm_state), $(map_state); expected $want_wm, $want_map"
 }

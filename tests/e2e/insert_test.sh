@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Insert key, polled through the X server's key state, takes the window
+# off the screen and brings it back while another program has the focus.
+# There is no tray here, so the window is minimized (iconic) rather than
+# hidden. Holding the key toggles once.
+source "$(dirname "$0")/session.sh"
+start_x
+start_tabulon
+
+OTHER_PID=""
+other_cleanup() {
+    if [[ -n "$OTHER_PID" ]] && kill -0 "$OTHER_PID" 2>/dev/null; then
+        kill "$OTHER_PID" 2>/dev/null || true
+        wait "$OTHER_PID" 2>/dev/null || true
+    fi
+    cleanup
+}
+trap other_cleanup EXIT
+
+# Another small X client, away from the calculator, takes the focus.
+xmessage -geometry +700+500 -name focusholder "another program" &
+OTHER_PID=$!
+OTHER=$(timeout 10 xdotool search --sync --onlyvisible --classname focusholder | head -n1) ||
+    fail "no second window"
+focus_other() {
+    xdotool windowactivate --sync "$OTHER" >/dev/null 2>&1 || xdotool windowfocus --sync "$OTHER"
+    local focused
+    focused=$(xdotool getwindowfocus)
+    # the focus may sit on a child of the other program's window
+    [[ "$focused" == "$OTHER" ]] || xwininfo -children -id "$OTHER" | grep -q "^ *$(printf '0x%x' "$focused") " ||
+        fail "the other window does not have the focus ($focused)"
+}
+
+# A press, and the release after it, each long enough for the 100 ms poll
+# to see (two presses with less than a poll between them are one).
+press_insert() {
+    xdotool keydown Insert
+    sleep 0.3
+    xdotool keyup Insert
+    sleep 0.3
+}
+
+wait_shown yes
+focus_other
+press_insert
+wait_shown no
+echo "after Insert: $(wm_state), $(map_state)"
+
+focus_other
+press_insert
+wait_shown yes
+# back in front: the window manager gives it the focus
+for _ in $(seq 40); do
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WID" ]] && break
+    sleep 0.05
+done
+[[ "$(xdotool getactivewindow)" == "$WID" ]] || fail "the restored window is not the active one"
+echo "after a second Insert: $(wm_state), $(map_state), active"
+
+# Held for over a second: one toggle, no flicker, nothing on the release.
+focus_other
+xdotool keydown Insert
+states=""
+for _ in $(seq 13); do
+    sleep 0.1
+    states+="$(map_state) "
+done
+xdotool keyup Insert
+sleep 0.3
+states+="$(map_state)"
+echo "while held and after: $states"
+read -r -a seen <<<"$states"
+[[ "${seen[-1]}" == IsUnMapped ]] || fail "the held key did not leave the window off the screen: $states"
+# once off the screen, it stays off
+off=0
+for s in "${seen[@]}"; do
+    if [[ "$s" == IsUnMapped ]]; then
+        off=1
+    elif ((off)); then
+        fail "the window came back while the key was held: $states"
+    fi
+done
+[[ "$(wm_state)" == Iconic ]] || fail "not iconic after the held key: $(wm_state)"
+
+press_insert
+wait_shown yes
+close_tabulon
+check_setting top notonTop
+echo "insert: passed"

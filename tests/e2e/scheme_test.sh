@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Each colour scheme chosen through the Colour menu with real key events
+# (Alt+I, C, the arrows, Return), checked at sampled pixels of a screenshot:
+# the gradient's bands, the last strip left unpainted, Text1, Command6, the
+# text of the tape lines and the ruled lines. Then the skin pictures, a
+# pressed key, and the rounded corners.
+source "$(dirname "$0")/session.sh"
+
+# Small skin pictures in the data folder: key at rest, background, pressed.
+SKIN_UP=230,120,20
+SKIN_BACK=200,40,160
+SKIN_DOWN=40,40,40
+convert -size 108x108 "xc:rgb($SKIN_UP)" "$DATA/skin_bu.jpg"
+convert -size 200x150 "xc:rgb($SKIN_BACK)" "$DATA/skin_b.jpg"
+convert -size 108x108 "xc:rgb($SKIN_DOWN)" "$DATA/skin_bd.jpg"
+
+start_x
+start_tabulon
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+CLIENT_H=299 # 4485 twips at 15 twips a pixel
+TOP=$((HEIGHT - CLIENT_H))
+# Fusion's palette: window 239 (the design background, &H8000000A), 3-D
+# light 202 (&H80000016), window text black (&H80000008).
+WINDOW=239,239,239
+LIGHT=202,202,202
+TEXT=0,0,0
+
+xdotool type --delay 60 "2+3"
+xdotool key Return # dey2 shows 2+3=5
+xdotool mousemove 1000 700 # the pointer off the window: no hover shading
+sleep 0.2
+
+# Blue of the gradient band that covers client row y: band i spans the
+# rows from round((i - 1) H / 256) to round(i H / 256), in RGB(0, g, 255 - i).
+band_blue() {
+    awk -v y="$1" -v h="$CLIENT_H" 'BEGIN {
+        for (i = 1; i <= 256; i++) {
+            top = int((i - 1) * h / 256 + 0.5); bottom = int(i * h / 256 + 0.5)
+            if (y >= top && y < bottom) { print 255 - i; exit }
+        }
+        print -1 }'
+}
+
+shot() { # NAME: a screenshot; sets PNG
+    screenshot "$1"
+    PNG="$ARTIFACTS/$1.png"
+}
+
+# What Standart and the schemes set, at client coordinates.
+check_colours() { # TEXT1_BACK COMMAND6 TAPE_TEXT L1_L2_L3 LIN3
+    expect_pixel "Text1 back" "$PNG" 20 $((TOP + 149)) "$1"
+    expect_pixel "Command6 back" "$PNG" 279 $((TOP + 60)) "$2"
+    local n
+    n=$(colour_count "$PNG" 100x20+26+$((TOP + 97)) "$3")
+    ((n >= 40)) || fail "$(basename "$PNG"): dey2 has $n pixels of its text colour $3"
+    expect_pixel "l1" "$PNG" 150 $((TOP + 118)) "$4"
+    expect_pixel "l2" "$PNG" 150 $((TOP + 138)) "$4"
+    expect_pixel "l3" "$PNG" 150 $((TOP + 294)) "$4"
+    expect_pixel "Lin3" "$PNG" 150 "$TOP" "$5"
+    expect_pixel "Line1" "$PNG" 257 $((TOP + 60)) "$TEXT"
+}
+
+check_gradient() { # GREEN
+    local y
+    for y in 160 170 199 250 297; do
+        expect_pixel "band at row $y" "$PNG" 43 $((TOP + y)) "0,$1,$(band_blue "$y")"
+    done
+    expect_pixel "left margin" "$PNG" 4 $((TOP + 250)) "0,$1,$(band_blue 250)"
+    # the strip from 255/256 to the bottom is not painted: the design colour
+    expect_pixel "last strip" "$PNG" 43 $((TOP + 298)) "$WINDOW"
+}
+
+# Key picture of Zifra(5) near its top left, inside the artwork's border.
+KEY_X=54
+KEY_Y=$((TOP + 238))
+brightness() { # R,G,B
+    local -a c
+    IFS=, read -r -a c <<<"$1"
+    echo $((c[0] + c[1] + c[2]))
+}
+
+# The design look, and the built-in pressed picture while a key is held.
+shot scheme_design
+check_colours 224,224,224 224,224,224 "$TEXT" 64,0,64 64,0,64
+expect_pixel "design background" "$PNG" 60 $((TOP + 170)) "$WINDOW"
+expect_pixel "frame on the background" "$PNG" 60 $((TOP + 1)) 10,0,0
+rest=$(pixel "$PNG" "$KEY_X" "$KEY_Y")
+xdotool mousemove --window "$WID" 63 $((TOP + 244)) mousedown 1
+sleep 0.2
+shot key_pressed_builtin
+pressed=$(pixel "$PNG" "$KEY_X" "$KEY_Y")
+xdotool mouseup 1
+xdotool mousemove 1000 700
+(($(brightness "$pressed") + 90 < $(brightness "$rest"))) ||
+    fail "the pressed key ($pressed) is not darker than at rest ($rest)"
+
+# The Colour menu in its order: Gray, Sea, Blue, Violet, Lightgreen, Skin,
+# Standart. Each is reached from the first item with the Down key.
+choose() { # POSITION
+    xdotool key alt+i
+    sleep 0.15
+    xdotool key c
+    sleep 0.15
+    local k
+    for ((k = 0; k < $1; k++)); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.3
+}
+
+#      position name       green Command6     Text1  tape   lines
+schemes=(
+    "0 gray 100 192,192,255 $LIGHT $LIGHT $LIGHT"
+    "1 sea 135 $LIGHT $LIGHT $LIGHT $LIGHT"
+    "2 blue 71 $LIGHT $LIGHT $LIGHT $LIGHT"
+    "3 violet 90 0,100,200 $LIGHT $LIGHT $LIGHT"
+    "4 lightgreen 222 192,255,192 $LIGHT 0,64,0 0,64,0"
+)
+for row in "${schemes[@]}"; do
+    read -r position name green command6 text1 tape lines <<<"$row"
+    choose "$position"
+    shot "scheme_$name"
+    check_gradient "$green"
+    check_colours "$text1" "$command6" "$tape" "$lines" "$lines"
+done
+
+# Skin: gradient 220, then the pictures from the data folder.
+choose 5
+shot scheme_skin
+check_gradient 220
+check_colours 224,224,224 224,224,224 0,0,128 "$LIGHT" "$LIGHT"
+expect_pixel "skin background" "$PNG" 4 $((TOP + 145)) "$SKIN_BACK" 4
+expect_pixel "gradient below the skin background" "$PNG" 4 $((TOP + 152)) "0,220,$(band_blue 152)"
+expect_pixel "skin key at rest" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
+xdotool mousemove --window "$WID" 63 $((TOP + 244)) mousedown 3 # any button
+sleep 0.2
+shot key_pressed_skin
+expect_pixel "skin key pressed" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_DOWN" 4
+xdotool mouseup 3
+xdotool mousemove 1000 700
+sleep 0.2
+shot key_released_skin
+expect_pixel "skin key released" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
+
+# Standart after the skin: only its row; gradient and skin stay.
+choose 6
+shot scheme_standart
+check_gradient 220
+check_colours 224,224,224 224,224,224 "$TEXT" "$TEXT" "$LIGHT"
+expect_pixel "skin background kept" "$PNG" 4 $((TOP + 145)) "$SKIN_BACK" 4
+expect_pixel "skin key kept" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
+
+# Rounded corners: the top-left corner pixel is cut off the caption bar.
+caption=$(pixel "$PNG" 40 5)
+[[ "$(pixel "$PNG" 0 0)" != "$caption" ]] || fail "the top left corner is not rounded"
+[[ "$(pixel "$PNG" $((WIDTH - 1)) $((HEIGHT - 1)))" != "$(pixel "$PNG" $((WIDTH - 12)) $((HEIGHT - 1)))" ]] ||
+    fail "the bottom right corner is not rounded"
+
+close_tabulon
+check_setting color Stand
+echo "scheme: passed"
