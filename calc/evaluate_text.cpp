@@ -3,8 +3,11 @@
 #include "parser/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace calc {
@@ -252,6 +255,85 @@ bool readDecimal(std::u32string_view text, Decimal& d) {
     return isSafe(d);
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+// n decimal digits of v, with leading zeros.
+void writeDigits(char* p, std::uint32_t v, int n) {
+    for (int i = n - 1; i >= 0; --i, v /= 10) {
+        p[i] = static_cast<char>('0' + v % 10);
+    }
+}
+
+// The 15 significant digits of a magnitude from 1E-05 to 1E+15, rounded
+// exactly (halves to even) as the text of a value rounds them, with integer
+// arithmetic: a = m * 2^e, and a * 10^k = m * 5^k * 2^(e+k) fits 128 bits.
+bool exactDigits(double a, Decimal& d) {
+    if (!(a >= 1e-5 && a < 1e15)) {
+        return false;
+    }
+    static constexpr double tens[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
+                                      1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+    static constexpr auto fives = [] {
+        std::array<std::uint64_t, 20> f{};
+        f[0] = 1;
+        for (std::size_t i = 1; i < f.size(); ++i) {
+            f[i] = f[i - 1] * 5;
+        }
+        return f;
+    }();
+    constexpr std::uint64_t low = 100'000'000'000'000; // 10^14
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = static_cast<int>(bits >> 52) - 1075;
+    // The decimal exponent x of a: from the binary one (floor of its
+    // logarithm to base 10 is that or one more), then put right by the size
+    // of the scaled integer; a is above 10^-5 and below 10^15.
+    int x = std::clamp(((e + 52) * 78913) >> 18, -5, 14);
+    if (x < 14 && tens[x + 6] <= a) {
+        ++x;
+    }
+    for (;;) {
+        const int k = 14 - x;
+        const int shift = e + k;
+        const Wide scaled = Wide{m} * fives[static_cast<std::size_t>(k)];
+        Wide whole = 0;
+        bool up = false;
+        if (shift >= 0) {
+            whole = scaled << shift;
+        } else {
+            const int right = -shift;
+            whole = scaled >> right;
+            const Wide rest = scaled & ((Wide{1} << right) - 1);
+            const Wide half = Wide{1} << (right - 1);
+            up = rest > half || (rest == half && (whole & 1) != 0);
+        }
+        if (whole < low && x > -5) {
+            --x;
+            continue;
+        }
+        if (whole >= 10 * low && x < 14) {
+            ++x;
+            continue;
+        }
+        auto q = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+        if (q == 10 * low) {
+            q = low;
+            ++x;
+        }
+        // Two halves of 32 bits divide by 10 more cheaply than the whole.
+        writeDigits(d.digits + 7, static_cast<std::uint32_t>(q % 100'000'000), 8);
+        writeDigits(d.digits, static_cast<std::uint32_t>(q / 100'000'000), 7);
+        int n = kDigits;
+        while (n > 0 && d.digits[n - 1] == '0') {
+            --n;
+        }
+        d.count = n;
+        d.exponent = x;
+        return true;
+    }
+}
+
 // The value's own 15 significant digits, as its text shows them.
 bool decimalOf(double value, Decimal& d) {
     if (!std::isfinite(value)) {
@@ -259,6 +341,10 @@ bool decimalOf(double value, Decimal& d) {
     }
     if (value == 0.0) {
         d.count = 0;
+        return true;
+    }
+    d.negative = std::signbit(value);
+    if (exactDigits(std::fabs(value), d)) {
         return true;
     }
     char buf[32]; // "-d.ddddddddddddddde+XXX"
