@@ -17,7 +17,6 @@ void KeyLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftDown_ = true;
     }
-    emit pressed(event->button());
     event->accept();
 }
 
@@ -27,7 +26,6 @@ void KeyLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftDown_ = false;
     }
-    emit released(event->button());
     event->accept();
     if (click) {
         emit clicked();

@@ -11,8 +11,8 @@
 namespace shell {
 
 // A key: a transparent caption label over its picture. Click is a left
-// press and release on the key; the press and release signals (any button)
-// are there for the pressed-key pictures.
+// press and release on the key. The pressed-key pictures watch the label's
+// mouse events themselves (appearance::KeyPressFilter).
 class KeyLabel : public QLabel {
     Q_OBJECT
   public:
@@ -20,8 +20,6 @@ class KeyLabel : public QLabel {
 
   signals:
     void clicked();
-    void pressed(Qt::MouseButton button);
-    void released(Qt::MouseButton button);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
