@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The "&?" menu shows the modal help box, captioned with the program's
+# title; Return (its OK button) closes it and the calculator goes on.
+source "$(dirname "$0")/session.sh"
+start_x
+start_tabulon
+# "&?" is the last item of the menu bar, below the 20-pixel caption bar.
+xdotool mousemove --window "$WID" 210 29 click 1
+BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tabulon$' | head -n1) ||
+    fail "no help box"
+xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || xdotool windowfocus --sync "$BOX"
+import -window "$BOX" "$ARTIFACTS/help_box.png"
+echo "screenshot: $ARTIFACTS/help_box.png"
+xdotool key Return
+for _ in $(seq 50); do
+    xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || break
+    sleep 0.05
+done
+! xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || fail "the help box stayed open"
+xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
+xdotool type --delay 80 "2+3"
+xdotool key Return
+sleep 0.2
+close_tabulon
+check_autosave "2+3=5"
+echo "help: passed"
