@@ -149,11 +149,18 @@ check_colours 224,224,224 224,224,224 "$TEXT" "$TEXT" "$LIGHT"
 expect_pixel "skin background kept" "$PNG" 4 $((TOP + 145)) "$SKIN_BACK" 4
 expect_pixel "skin key kept" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
 
-# Rounded corners: the top-left corner pixel is cut off the caption bar.
-caption=$(pixel "$PNG" 40 5)
-[[ "$(pixel "$PNG" 0 0)" != "$caption" ]] || fail "the top left corner is not rounded"
-[[ "$(pixel "$PNG" $((WIDTH - 1)) $((HEIGHT - 1)))" != "$(pixel "$PNG" $((WIDTH - 12)) $((HEIGHT - 1)))" ]] ||
-    fail "the bottom right corner is not rounded"
+# Rounded corners: the corner pixels are cut from the caption bar and the
+# client area; the pixels just inside the curve are theirs.
+CAPTION=0,0,128
+expect_pixel "caption bar" "$PNG" 7 0 "$CAPTION"
+expect_pixel "caption bar" "$PNG" 150 2 "$CAPTION"
+for corner in "0 0" "2 2" "$((WIDTH - 1)) 0"; do
+    [[ "$(pixel "$PNG" $corner)" != "$CAPTION" ]] || fail "the corner at $corner is not rounded"
+done
+inside=$(pixel "$PNG" $((WIDTH - 12)) $((HEIGHT - 1)))
+for corner in "$((WIDTH - 1)) $((HEIGHT - 1))" "0 $((HEIGHT - 1))"; do
+    [[ "$(pixel "$PNG" $corner)" != "$inside" ]] || fail "the corner at $corner is not rounded"
+done
 
 close_tabulon
 check_setting color Stand
