@@ -168,10 +168,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         platform_.drag.released();
         return false;
     }
-    // A key event is offered to the focused widget and then to its parents;
-    // the preview takes it once, at the first receiver.
-    QWidget* focus = QApplication::focusWidget();
-    if (widget != (focus != nullptr && focus->window() == this ? focus : this)) {
+    // A key event is offered to the window's focus widget (the window itself
+    // when it has none) and then to its parents; the preview takes it once,
+    // at that first receiver. The window's own focus widget counts even
+    // while the window is not the active one, as when no window manager
+    // hands out the focus and keys follow the pointer.
+    QWidget* first = focusWidget();
+    if (widget != (first != nullptr ? first : this)) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);

@@ -5,6 +5,7 @@
 #include "shell/file_dialog.h"
 #include "shell/layout.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QMessageBox>
@@ -147,6 +148,21 @@ TEST_F(WindowTest, RefusedZeroGoesOnToTheFocusedEditBox) {
     EXPECT_EQ(form->curExpr, U"5+");
     EXPECT_TRUE(text1().contains("0"));
     EXPECT_EQ(qText(form->Text1.text), text1()); // the model follows the edit box
+}
+
+TEST_F(WindowTest, KeysReachThePreviewWhileAnotherWindowIsActive) {
+    // Without a window manager the X server sends keys to the window under
+    // the pointer, which Qt hands to that window's focus widget although
+    // another window is the active one.
+    find("Text1")->setFocus();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_NE(QApplication::activeWindow(), window.get());
+    type("2+3");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    EXPECT_EQ(form->curExpr, U"2+3");
+    EXPECT_EQ(form->tape.history[5], U"2+3=5");
 }
 
 TEST_F(WindowTest, MenusHoldTheirItemsCaptionsAndShortcuts) {
