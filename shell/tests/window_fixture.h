@@ -31,9 +31,13 @@ class WindowFixture : public ::testing::Test {
         }
         form = std::make_unique<calc::Form1>(platform.services(dir.path()));
         window = std::make_unique<MainWindow>(*form, platform, dir.path());
+        beforeLoad();
         window->load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
+
+    // Runs between making the window and loading it.
+    virtual void beforeLoad() {}
 
     template <class W = QWidget> W* find(const QString& name) {
         W* widget = window->findChild<W*>(name);

@@ -3,6 +3,7 @@
 #include "shell/appearance/wiring/appearance_wiring.h"
 
 #include "shell/appearance/help_text.h"
+#include "shell/tests/window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,21 +25,9 @@ namespace {
 
 using namespace shell;
 
-class Wired : public ::testing::Test {
+class Wired : public shell::testing::WindowFixture {
   protected:
-    void start(const QByteArray& optionIni = {}) {
-        ASSERT_TRUE(dir.isValid());
-        if (!optionIni.isEmpty()) {
-            QFile file(dir.filePath("option.ini"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(optionIni);
-        }
-        form = std::make_unique<calc::Form1>(platform.services(dir.path()));
-        window = std::make_unique<MainWindow>(*form, platform, dir.path());
-        wiring = std::make_unique<AppearanceWiring>(*window, platform);
-        window->load();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void beforeLoad() override { wiring = std::make_unique<AppearanceWiring>(*window, platform); }
 
     QPoint centreOf(const QString& name) {
         auto* widget = window->findChild<QWidget*>(name);
@@ -52,10 +41,6 @@ class Wired : public ::testing::Test {
         wiring->hideKey->Timer1_timeout();
     }
 
-    QTemporaryDir dir;
-    Platform platform;
-    std::unique_ptr<calc::Form1> form;
-    std::unique_ptr<MainWindow> window;
     std::unique_ptr<AppearanceWiring> wiring;
 };
 
