@@ -1,6 +1,7 @@
 #include "calc/Form1.h"
 #include "calc/tests/tapecmds_fakes.h"
 #include "tape/intro.h"
+#include "tape/tests/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,8 @@ using namespace tapecmds_test;
 using calc::Form1;
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
-}
+using tape_test::bytesOf;
+using tape_test::writeBytes;
 
 std::string numberedLines(int count) {
     std::string bytes;

@@ -1,4 +1,5 @@
 #include "tape/tape_file.h"
+#include "tape/tests/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,8 @@ namespace {
 using namespace tape;
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
-}
+using tape_test::bytesOf;
+using tape_test::writeBytes;
 
 class TempDir : public testing::Test {
   protected:
