@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace controls {
 
@@ -12,6 +13,18 @@ constexpr char32_t kEscapeBase = 0xDC00;
 
 bool isBlankForValue(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n';
+}
+
+// A number just past the largest double, as the 15-digit text of that
+// value is, reads as the largest double; anything else beyond the range of a
+// double reads as 0.
+double outOfRange(const std::string& number) {
+    constexpr long double largest = std::numeric_limits<double>::max();
+    long double wide = 0.0L;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), wide);
+    (void)end;
+    const bool nearLargest = ec == std::errc{} && wide >= largest && wide <= largest * 1.000001L;
+    return nearLargest ? std::numeric_limits<double>::max() : 0.0;
 }
 
 // Length of the valid UTF-8 sequence at bytes[i], or 0 when it is not one.
@@ -189,7 +202,9 @@ double valueOf(std::u32string_view text) {
     double v = 0.0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
     (void)end;
-    if (ec != std::errc{} || !std::isfinite(v)) {
+    if (ec == std::errc::result_out_of_range) {
+        v = outOfRange(number);
+    } else if (ec != std::errc{} || !std::isfinite(v)) {
         return 0.0;
     }
     return negative ? -v : v;

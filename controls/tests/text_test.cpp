@@ -20,17 +20,19 @@ TEST_P(ValueOf, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ValueOf,
-    testing::Values(ValueCase{"plain", U"12", 12}, ValueCase{"trailing_text", U"12abc", 12},
-                    ValueCase{"blanks_anywhere", U" 1 2\t3\n", 123},
-                    ValueCase{"point_first", U".5", 0.5},
-                    ValueCase{"negative_point", U"-.25", -0.25}, ValueCase{"plus_sign", U"+3", 3},
-                    ValueCase{"second_point_stops", U"1.2.3", 1.2},
-                    ValueCase{"comma_is_no_point", U"1,5", 1},
-                    ValueCase{"exponent", U"1.5E3", 1500}, ValueCase{"d_exponent", U"2d2", 200},
-                    ValueCase{"bare_exponent", U"1e", 1}, ValueCase{"hex", U"&H1F", 31},
-                    ValueCase{"octal", U"&O17", 15}, ValueCase{"no_number", U"abc", 0},
-                    ValueCase{"empty", U"", 0}, ValueCase{"double_sign", U"--3", 0},
-                    ValueCase{"bracket", U"(3", 0}),
+    testing::Values(
+        ValueCase{"plain", U"12", 12}, ValueCase{"trailing_text", U"12abc", 12},
+        ValueCase{"blanks_anywhere", U" 1 2\t3\n", 123}, ValueCase{"point_first", U".5", 0.5},
+        ValueCase{"negative_point", U"-.25", -0.25}, ValueCase{"plus_sign", U"+3", 3},
+        ValueCase{"second_point_stops", U"1.2.3", 1.2}, ValueCase{"comma_is_no_point", U"1,5", 1},
+        ValueCase{"exponent", U"1.5E3", 1500}, ValueCase{"d_exponent", U"2d2", 200},
+        ValueCase{"bare_exponent", U"1e", 1}, ValueCase{"hex", U"&H1F", 31},
+        ValueCase{"octal", U"&O17", 15}, ValueCase{"no_number", U"abc", 0},
+        ValueCase{"empty", U"", 0}, ValueCase{"double_sign", U"--3", 0},
+        ValueCase{"bracket", U"(3", 0},
+        ValueCase{"just_past_the_largest", U"-1.79769313486232E+308", -1.7976931348623157e308},
+        ValueCase{"far_past_the_largest", U"-1e999", 0},
+        ValueCase{"below_the_smallest", U"1e-999", 0}),
     [](const testing::TestParamInfo<ValueCase>& row) { return std::string(row.param.name); });
 
 TEST(Utf8, CharactersCountOnceEach) {
