@@ -338,6 +338,12 @@ double roundTo(double x, double y) {
 }
 
 double erf(double x) {
+    // Odd: below -2 the series reaches its term limit long before it
+    // converges (erf(-15) would read -0.046), so the continued fraction
+    // serves both sides.
+    if (x < -2) {
+        return -erf(-x);
+    }
     const double sqrtPi = std::sqrt(pi);
     const double x2 = x * x;
     if (!finite(x2)) {
@@ -469,6 +475,9 @@ double digammaSeries(double x) {
     const double y2 = y * y;
     for (int i = 1; i <= 11; ++i) {
         power *= y2;
+        if (!finite(power)) {
+            return nan; // y^(2i) overflows
+        }
         sum += (bernoulli[i - 1] / i) / power;
     }
     double r = std::log(y) + (1 / y - sum) * 0.5;
@@ -507,7 +516,11 @@ double zeta(double x) {
                 b = b * (i - j + 1) / j;
             }
             if (j == known) {
-                powers[static_cast<std::size_t>(known++)] = std::pow(j + 1.0, x);
+                const double power = std::pow(j + 1.0, x);
+                if (!finite(power)) {
+                    return nan; // (j + 1)^x overflows
+                }
+                powers[static_cast<std::size_t>(known++)] = power;
             }
             const double power = powers[static_cast<std::size_t>(j)];
             const double term = (j % 2 == 0 ? b : -b) / power;
