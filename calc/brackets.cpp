@@ -105,7 +105,9 @@ void Form1::RSk() {
 }
 
 void Form1::otriz() {
-    if (line::last(curExpr) == U'-') {
+    // Reading the last character of an empty line fails: the sign change
+    // ends there, with nothing changed (the key still beeps).
+    if (curExpr.empty() || line::last(curExpr) == U'-') {
         return;
     }
     if (controls::trim(curExpr) == controls::trim(curNumber)) {

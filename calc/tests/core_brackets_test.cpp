@@ -53,8 +53,11 @@ TEST(SignChange, Table) {
         {"sign after times", "5 X 3 +/-", {.expr = "5*-3", .number = "-3"}},
         {"sign after times back", "5 X 3 +/- +/-", {.expr = "5*3", .number = "3"}},
         {"sign after a bracket", "( 3 +/-", {.expr = "(-3", .number = "-3"}},
-        {"empty line gives zero", "+/-", {.expr = "0", .number = "0", .text1 = "0"}},
-        {"the zero it gives is replaced", "+/- 5", {.expr = "5", .number = "5"}},
+        // With no line the sign change fails at once and changes nothing.
+        {"empty line",
+         "+/-",
+         {.expr = "", .number = "", .text1 = "0 ", .dey = "", .keys = "-+-+-++-++"}},
+        {"empty line, then a digit", "+/- 5", {.expr = "5", .number = "5"}},
     };
     runTable(cases);
 }

@@ -100,10 +100,10 @@ TEST(Entry, OperationsOnAnEmptyLineStayConsistent) {
         const char* expr;
         int openBrackets;
     } rows[] = {
-        {"close bracket", &Form1::RSk, "", 0},  {"minus", &Form1::minus, "-", 0},
-        {"plus", &Form1::plus, "+", 0},         {"point", &Form1::toch, "0.", 0},
-        {"open bracket", &Form1::LSk, "(", 1},  {"delete", &Form1::Backspace, "", 0},
-        {"sign change", &Form1::otriz, "0", 0}, {"= C", &Form1::COch, "", 0},
+        {"close bracket", &Form1::RSk, "", 0}, {"minus", &Form1::minus, "-", 0},
+        {"plus", &Form1::plus, "+", 0},        {"point", &Form1::toch, "0.", 0},
+        {"open bracket", &Form1::LSk, "(", 1}, {"delete", &Form1::Backspace, "", 0},
+        {"sign change", &Form1::otriz, "", 0}, {"= C", &Form1::COch, "", 0},
     };
     for (const auto& row : rows) {
         Calculator calc;

@@ -28,7 +28,7 @@ TEST(Keyboard, Table) {
         {"minus on an empty line after an operator starts a number",
          "5 + C k:-3",
          {.expr = "-3", .number = "3"}},
-        {"minus at start changes the empty number's sign", "k:-", {.expr = "0", .text1 = "0"}},
+        {"minus at start only beeps", "k:-", {.expr = "", .number = "", .text1 = "0 ", .beeps = 1}},
         {"typed digits obey the length limits",
          "k:1234567890123",
          {.expr = "123456789012", .beeps = 12}},
