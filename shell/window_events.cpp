@@ -201,6 +201,8 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
     case Qt::Key_Backspace:
         forward([this] { (void)form_.KeyPress(U'\b'); });
         return true;
+    case Qt::Key_Delete: // an editing key, not a character, though X11 gives it DEL
+        return false;
     default:
         break;
     }

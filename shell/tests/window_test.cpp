@@ -150,6 +150,18 @@ TEST_F(WindowTest, RefusedZeroGoesOnToTheFocusedEditBox) {
     EXPECT_EQ(qText(form->Text1.text), text1()); // the model follows the edit box
 }
 
+// Delete carries no character (X11 gives it the text DEL): the edit box
+// takes it as its own editing key and the calculator never sees it.
+TEST_F(WindowTest, DeleteKeyEditsTheEditBoxAndSkipsTheKeyPreview) {
+    type("78");
+    auto* edit = find<QLineEdit>("Text1");
+    edit->setCursorPosition(0);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    EXPECT_EQ(form->curExpr, U"78");
+    EXPECT_EQ(text1(), "8 ");
+    EXPECT_EQ(qText(form->Text1.text), "8 ");
+}
+
 TEST_F(WindowTest, KeysReachThePreviewWhileAnotherWindowIsActive) {
     // Without a window manager the X server sends keys to the window under
     // the pointer, which Qt hands to that window's focus widget although
