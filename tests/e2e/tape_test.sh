@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The tape commands by their shortcuts through the real dialogs: Shift+F2
+# rounds to two places, Save As writes the tape under the name typed into
+# the dialog, New and Open bring it back behind two entries, Print without
+# a printer says so, and the close autosaves what Open loaded.
+source "$(dirname "$0")/session.sh"
+start_x
+start_tabulon
+
+# Waits for a window whose whole title is $1 and activates it; sets DIALOG.
+# The dialog's own picture goes to the artifacts as $2.png.
+wait_dialog() {
+    DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+        fail "no window titled '$1'"
+    xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1 || xdotool windowfocus --sync "$DIALOG"
+    sleep 0.3
+    import -window "$DIALOG" "$ARTIFACTS/$2.png"
+}
+
+wait_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window titled '$1' stayed open"
+}
+
+focus_main() {
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
+    sleep 0.2
+}
+
+crlf() { printf '%s\r\n' "$@"; }
+rule="_______________________"
+blank="                       "
+intro=("$rule" "$blank" "        Tabulon        " "  calculator with tape " "$rule")
+
+xdotool key shift+F2
+xdotool type --delay 80 "1/3"
+xdotool key Return
+sleep 0.3
+
+xdotool key ctrl+s
+wait_dialog "Save As" tape_save_dialog
+xdotool type --delay 40 "saved.tbn"
+xdotool key Return
+wait_gone "Save As"
+crlf "${intro[@]}" "1/3=0.33" >"$WORK/expected_saved"
+cmp "$WORK/expected_saved" "$DATA/saved.tbn" || fail "saved.tbn: $(od -c "$DATA/saved.tbn" | head)"
+
+focus_main
+xdotool key ctrl+n
+xdotool key ctrl+o
+wait_dialog "Open" tape_open_dialog
+xdotool type --delay 40 "saved.tbn"
+xdotool key Return
+wait_gone "Open"
+focus_main
+screenshot tape_opened
+
+# Print: only where no printer is set up, so that nothing is printed.
+if ! lpstat -d 2>/dev/null | grep -q 'system default destination:'; then
+    xdotool key ctrl+p
+    wait_dialog "TB - Tabulon" tape_no_printer
+    xdotool key Return
+    wait_gone "TB - Tabulon"
+fi
+
+close_tabulon
+crlf "${intro[0]}" "${intro[1]}" "${intro[@]}" "1/3=0.33" >"$WORK/expected_autosave"
+cmp "$WORK/expected_autosave" "$DATA/autosave.tbn" ||
+    fail "autosave.tbn: $(od -c "$DATA/autosave.tbn" | head -20)"
+echo "tape: passed"
