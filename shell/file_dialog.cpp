@@ -40,6 +40,11 @@ FileDialogSetup fileDialogSetup(const tape::DialogRequest& request) {
     }
     setup.filterIndex = request.filterIndex > 1 ? request.filterIndex - 1 : 0;
     setup.defaultSuffix = request.defaultExt ? qText(*request.defaultExt) : QString();
+    // The option flags of the record, of which Qt's dialog has these two.
+    constexpr std::int32_t kFileMustExist = 0x1000;
+    constexpr std::int32_t kOverwritePrompt = 0x2;
+    setup.mustExist = !setup.save && (request.flags & kFileMustExist) != 0;
+    setup.confirmOverwrite = setup.save && (request.flags & kOverwritePrompt) != 0;
     return setup;
 }
 
@@ -51,10 +56,10 @@ tape::DialogResult QtFileDialog::show(const tape::DialogRequest& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (setup.save) {
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true); // replaced without a question
-    }
+    // Without the flags any typed name comes back (Open then finds no file and
+    // changes nothing) and an existing file is replaced without a question.
+    dialog.setFileMode(setup.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
     if (!setup.nameFilters.isEmpty()) {
         dialog.setNameFilters(setup.nameFilters);
         if (setup.filterIndex < setup.nameFilters.size()) {

@@ -20,6 +20,8 @@ struct FileDialogSetup {
     QStringList nameFilters;
     int filterIndex = 0; // 0-based
     QString defaultSuffix;
+    bool mustExist = false;        // Open: only a name of an existing file
+    bool confirmOverwrite = false; // Save: ask before replacing a file
 };
 FileDialogSetup fileDialogSetup(const tape::DialogRequest& request);
 

@@ -421,6 +421,46 @@ TEST(FileDialogSetup, ClsDialogRecordBecomesQtDialogSettings) {
     EXPECT_EQ(setup.title, "");
 }
 
+// The flags go to the dialog unchanged: without "file must exist" Open
+// takes any typed name, without "overwrite prompt" Save asks nothing.
+TEST(FileDialogSetup, FlagsDecideTheChecksOfTheDialog) {
+    struct Row {
+        tape::DialogRequest::Kind kind;
+        std::int32_t flags;
+        bool mustExist;
+        bool confirmOverwrite;
+    };
+    using K = tape::DialogRequest::Kind;
+    const Row rows[] = {
+        {K::Open, 0, false, false},
+        {K::Open, 0x1000, true, false}, // OFN_FILEMUSTEXIST
+        {K::Save, 0, false, false},
+        {K::Save, 0x2, false, true}, // OFN_OVERWRITEPROMPT
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.flags);
+        tape::clsDialog dialog;
+        dialog.Flags = row.flags;
+        const FileDialogSetup setup = fileDialogSetup(dialog.request(row.kind));
+        EXPECT_EQ(setup.mustExist, row.mustExist);
+        EXPECT_EQ(setup.confirmOverwrite, row.confirmOverwrite);
+    }
+}
+
+TEST_F(WindowTest, OpenTakesATypedNameOfNoFileAndChangesNothing) {
+    QFileDialog::FileMode mode = QFileDialog::ExistingFile;
+    platform.dialogs.runner = [&](QWidget& dialog) {
+        mode = static_cast<QFileDialog&>(dialog).fileMode();
+        return dir.filePath("none.tbn");
+    };
+    type("2+2");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    window->action("mnuOpen")->trigger();
+    EXPECT_EQ(mode, QFileDialog::AnyFile);
+    EXPECT_EQ(form->tape.historyCount, 6);
+    EXPECT_EQ(label("dey2"), "2+2=4");
+}
+
 TEST_F(WindowTest, SaveAsWritesTheTapeWhereTheDialogSays) {
     const QString path = dir.filePath("mine.tbn");
     QString shownDir;
