@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tape commands by their shortcuts through the real dialogs: Shift+F2
 # rounds to two places, Save As writes the tape under the name typed into
-# the dialog, New and Open bring it back behind two entries, Print without
-# a printer says so, and the close autosaves what Open loaded.
+# the dialog, Open of a name of no file changes nothing, New and Open
+# bring it back behind two entries, Print without a printer says so, and
+# the close autosaves what Open loaded.
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
@@ -47,6 +48,14 @@ xdotool key Return
 wait_gone "Save As"
 crlf "${intro[@]}" "1/3=0.33" >"$WORK/expected_saved"
 cmp "$WORK/expected_saved" "$DATA/saved.tbn" || fail "saved.tbn: $(od -c "$DATA/saved.tbn" | head)"
+
+# A typed name of no file closes the dialog and changes nothing.
+focus_main
+xdotool key ctrl+o
+wait_dialog "Open" tape_open_missing
+xdotool type --delay 40 "missing.tbn"
+xdotool key Return
+wait_gone "Open"
 
 focus_main
 xdotool key ctrl+n
