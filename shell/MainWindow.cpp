@@ -159,6 +159,8 @@ void MainWindow::buildControls() {
         bar->setGeometry(twips.toPixels(place));
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setAttribute(Qt::WA_NoMousePropagation);
+        // A dragged thumb changes the value once, when it is let go.
+        bar->setTracking(false);
         return bar;
     };
     for (int N = 6; N >= 2; --N) {

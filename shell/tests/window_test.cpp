@@ -373,6 +373,23 @@ TEST_F(WindowTest, UserMoveOfAScrollBarRunsTheModelsChangeOnce) {
     EXPECT_EQ(vsl1->value(), form->tape.VSl1.value());
 }
 
+// Dragging the thumb changes the bar when the thumb is let go, not at each
+// position it passes.
+TEST_F(WindowTest, ThumbDragRunsTheModelsChangeOnRelease) {
+    type("1+1");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    auto* vsl1 = find<QScrollBar>("VSl1");
+    vsl1->setSliderDown(true);
+    vsl1->setSliderPosition(40);
+    vsl1->setSliderPosition(300);
+    EXPECT_EQ(form->tape.VSl1.max(), 1000); // no Change yet
+    EXPECT_EQ(form->tape.VSl1.value(), 6);
+    vsl1->setSliderDown(false);
+    EXPECT_EQ(form->tape.VSl1.max(), form->tape.historyCount);
+    EXPECT_EQ(form->tape.VSl1.value(), form->tape.historyCount);
+    EXPECT_EQ(vsl1->value(), form->tape.VSl1.value());
+}
+
 TEST_F(WindowTest, SyntaxErrorShowsOnTheEditBoxAndKeepsTheLine) {
     form->curExpr = U"2+*3";
     form->showCurrentLine();
