@@ -33,6 +33,9 @@ void MainWindow::load() {
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
     show(); // runs the activation sequence
+    // Showing the window makes it the active one; without a window manager
+    // nobody else would, and its shortcuts (Alt+F4, the menus') stay dead.
+    activateWindow();
     if (hooks_.addTrayIcon) {
         hooks_.addTrayIcon();
     }

@@ -40,6 +40,8 @@ start_x() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # NO_WM=1: a bare X server, where no window manager hands out the focus.
+    [[ -n "${NO_WM:-}" ]] && return
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     # openbox is up once it owns the window manager selection
@@ -56,7 +58,9 @@ start_tabulon() {
     APP_PID=$!
     WID=$(timeout 30 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
         fail "no window: $(cat "$WORK/tabulon.log")"
-    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
+    if [[ -z "${NO_WM:-}" ]]; then
+        xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
+    fi
     sleep 0.3
 }
 

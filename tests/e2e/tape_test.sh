@@ -18,6 +18,14 @@ wait_dialog() {
     import -window "$DIALOG" "$ARTIFACTS/$2.png"
 }
 
+# The command writes its file after the dialog has gone.
+wait_file() {
+    for _ in $(seq 50); do
+        [[ -s "$1" ]] && return 0
+        sleep 0.1
+    done
+}
+
 wait_gone() {
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -47,6 +55,7 @@ xdotool type --delay 40 "saved.tbn"
 xdotool key Return
 wait_gone "Save As"
 crlf "${intro[@]}" "1/3=0.33" >"$WORK/expected_saved"
+wait_file "$DATA/saved.tbn"
 cmp "$WORK/expected_saved" "$DATA/saved.tbn" || fail "saved.tbn: $(od -c "$DATA/saved.tbn" | head)"
 
 # A typed name of no file closes the dialog and changes nothing.
