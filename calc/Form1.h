@@ -3,6 +3,7 @@
 // the handlers by their names. The handlers live in files by subsystem.
 #pragma once
 
+#include "calc/interface_settings.h"
 #include "calc/seams.h"
 #include "controls/controls.h"
 #include "parser/clsExprParser.h"
@@ -62,6 +63,10 @@ class Form1 {
     // The parser's message when "=" or "= C" could not evaluate the text;
     // the window shows it and clears it.
     Text syntaxError;
+
+    // font, always on top, colour, autostart, Save with Exit; the menus show
+    // and change them, the settings file keeps them between sessions
+    InterfaceSettings settings;
 
     parser::clsExprParser parser;
     Services services;
@@ -131,7 +136,9 @@ class Form1 {
     void mnuNew_clicked();
     void mnuPrint_clicked();
     void mnuPaste_clicked();
-    bool writeAutosave(); // the tape to the autosave file in the data folder
+    // The tape to the autosave file in the data folder; false when it could
+    // not be written.
+    [[nodiscard]] bool writeAutosave();
 };
 
 } // namespace calc

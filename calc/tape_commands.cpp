@@ -15,28 +15,6 @@ namespace {
 
 constexpr std::u32string_view kTapeFilter = U"Tabulon (*.tbn|*.tbn";
 
-// Takes "Always on Top" away while a dialog is open and gives it back
-// however the command ends.
-class TopmostLift {
-  public:
-    explicit TopmostLift(Topmost* topmost)
-        : topmost_(topmost != nullptr && topmost->ticked() ? topmost : nullptr) {
-        if (topmost_ != nullptr) {
-            topmost_->setTopmost(false);
-        }
-    }
-    ~TopmostLift() {
-        if (topmost_ != nullptr) {
-            topmost_->setTopmost(true);
-        }
-    }
-    TopmostLift(const TopmostLift&) = delete;
-    TopmostLift& operator=(const TopmostLift&) = delete;
-
-  private:
-    Topmost* topmost_;
-};
-
 enum class DialogKind { Open, Save };
 
 // The file a fresh dialog object returns; "" when the user cancelled.

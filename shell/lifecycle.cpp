@@ -3,6 +3,7 @@
 // the autosaved tape, and the exits that write nothing.
 #include "shell/MainWindow.h"
 
+#include "calc/interface_settings.h"
 #include "shell/SettingsFile.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/font_style.h"
@@ -12,6 +13,9 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <string>
+#include <utility>
 
 namespace shell {
 
@@ -50,32 +54,46 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-// Each key is applied as stored; an empty "top" or "color" ends the
-// sequence, any other unknown value changes nothing.
-void MainWindow::runActivation() {
-    const QString file = settingsPath();
+namespace {
 
-    if (appearance::applyStoredFont(ReadIniKey("font", file), *action("mnuFont"), fontWidgets())) {
-        form_.Text1.italic = Text1_->font().italic();
+// The settings file under the model's settings seam.
+class IniStore : public calc::SettingsStore {
+  public:
+    explicit IniStore(QString path) : file(std::move(path)) {}
+    std::string read(const std::string& key) override {
+        return ReadIniKey(QString::fromStdString(key), file).toStdString();
+    }
+    bool write(const std::string& key, const std::string& value) override {
+        return WriteIniKey(QString::fromStdString(key), QString::fromStdString(value), file);
+    }
+
+  private:
+    QString file;
+};
+
+} // namespace
+
+// The model reads the stored settings; what it read is shown and applied
+// in the same order: font, always on top, colour, then the two ticks.
+void MainWindow::runActivation() {
+    IniStore store(settingsPath());
+    const calc::StoredSettings read = calc::readStoredSettings(store, form_.settings);
+    if (read.font) {
+        appearance::applyStoredFont(appearance::fontSettingValue(form_.settings.italicFont),
+                                    *action("mnuFont"), fontWidgets());
         refresh();
     }
-
-    const QString top = ReadIniKey("top", file);
-    if (top.isEmpty()) {
-        return;
+    if (read.top) {
+        onTop_->apply();
     }
-    onTop_->applyStored(top);
-
-    const QString colour = ReadIniKey("color", file);
-    if (colour.isEmpty()) {
-        return;
+    if (read.colour) {
+        if (const auto scheme =
+                appearance::schemeFromStored(QString::fromStdString(form_.settings.colour))) {
+            chooseColour(QString::fromLatin1(appearance::schemeRow(*scheme).objectName));
+        }
     }
-    if (const auto scheme = appearance::schemeFromStored(colour)) {
-        chooseColour(QString::fromLatin1(appearance::schemeRow(*scheme).objectName));
-    }
-
-    action("mStart")->setChecked(ReadIniKey("autostart", file) == "true");
-    action("mnuSExit")->setChecked(ReadIniKey("autosave", file) == "true");
+    action("mStart")->setChecked(form_.settings.autostart);
+    action("mnuSExit")->setChecked(form_.settings.autosave);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -93,24 +111,9 @@ void MainWindow::runShutdown() {
     if (hooks_.removeTrayIcon) {
         hooks_.removeTrayIcon();
     }
-    const QString file = settingsPath();
-    const bool autosave = action("mnuSExit")->isChecked();
-    WriteIniKey("autosave", autosave ? "true" : "false", file);
-    WriteIniKey("autostart", action("mStart")->isChecked() ? "true" : "false", file);
-    WriteIniKey("font", appearance::fontSettingValue(form_.Text1.italic), file);
-    WriteIniKey("top", onTop_->storedValue(), file);
-    std::array<QAction*, appearance::schemeCount> items{};
-    for (int i = 0; i < appearance::schemeCount; ++i) {
-        items[static_cast<size_t>(i)] = action(QString::fromLatin1(
-            appearance::schemeRow(static_cast<appearance::Scheme>(i)).objectName));
-    }
-    const QString colour = appearance::ColourScheme::storedName(items);
-    if (!colour.isEmpty()) {
-        WriteIniKey("color", colour, file);
-    }
-    if (autosave) {
-        form_.writeAutosave();
-    }
+    IniStore store(settingsPath());
+    // A failed write is skipped silently: the close goes on.
+    static_cast<void>(calc::saveSession(form_, store));
 }
 
 void MainWindow::endSession() {

@@ -36,6 +36,9 @@ void MainWindow::buildMenus() {
     option->addSeparator();
     QAction* start = addAction(option, "mStart", "Autostart");
     start->setCheckable(true);
+    start->setChecked(form_.settings.autostart);
+    connect(start, &QAction::toggled, this,
+            [this](bool ticked) { form_.settings.autostart = ticked; });
     connect(start, &QAction::triggered, this, [this](bool ticked) {
         if (hooks_.autostartClicked) {
             hooks_.autostartClicked(ticked);
@@ -43,7 +46,9 @@ void MainWindow::buildMenus() {
     });
     QAction* saveWithExit = addAction(option, "mnuSExit", "Save with Exit", QKeySequence("Ctrl+A"));
     saveWithExit->setCheckable(true);
-    saveWithExit->setChecked(true);
+    saveWithExit->setChecked(form_.settings.autosave);
+    connect(saveWithExit, &QAction::toggled, this,
+            [this](bool ticked) { form_.settings.autosave = ticked; });
     option->addSeparator();
     connect(addAction(option, "mnuExit", "&Exit", QKeySequence("Ctrl+X")), &QAction::triggered,
             this, &MainWindow::exitNow);
@@ -53,8 +58,8 @@ void MainWindow::buildMenus() {
     connect(addAction(interface, "mnuFont", "&Direct Font"), &QAction::triggered, this,
             &MainWindow::runFontCommand);
     // The click of onTop sets the window flag from the new tick.
-    onTop_ =
-        std::make_unique<appearance::OnTop>(*this, addAction(interface, "onTop", "Always on &Top"));
+    onTop_ = std::make_unique<appearance::OnTop>(
+        *this, addAction(interface, "onTop", "Always on &Top"), form_.settings.onTop);
     QMenu* colour = interface->addMenu("&Colour");
     colour->setObjectName("mnuColour");
     auto* schemes = new QActionGroup(this);
@@ -70,7 +75,10 @@ void MainWindow::buildMenus() {
         schemes->addAction(item);
         connect(item, &QAction::triggered, this, [this, name] { chooseColour(name); });
     }
-    actions_["mnuStandart"]->setChecked(true);
+    if (const auto scheme =
+            appearance::schemeFromStored(QString::fromStdString(form_.settings.colour))) {
+        actions_[QString::fromLatin1(appearance::schemeRow(*scheme).objectName)]->setChecked(true);
+    }
 
     QMenu* exactness = menuBar_->addMenu("&Exactness");
     exactness->setObjectName("mnuExactness");
@@ -111,6 +119,9 @@ void MainWindow::chooseColour(const QString& itemName) {
     if (QAction* item = action(itemName)) {
         item->setChecked(true);
     }
+    if (const auto scheme = appearance::schemeFromObjectName(itemName)) {
+        form_.settings.colour = appearance::schemeRow(*scheme).stored;
+    }
 }
 
 std::vector<QWidget*> MainWindow::fontWidgets() {
@@ -124,7 +135,7 @@ std::vector<QWidget*> MainWindow::fontWidgets() {
 }
 
 void MainWindow::runFontCommand() {
-    form_.Text1.italic = appearance::mnuFont_clicked(*action("mnuFont"), fontWidgets());
+    form_.settings.italicFont = appearance::mnuFont_clicked(*action("mnuFont"), fontWidgets());
     refresh();
 }
 
