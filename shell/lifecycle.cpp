@@ -20,12 +20,8 @@
 namespace shell {
 
 void MainWindow::load() {
-    if (hooks_.loadKeyPictures) {
-        hooks_.loadKeyPictures();
-    }
-    if (hooks_.makeWindowShape) {
-        hooks_.makeWindowShape();
-    }
+    loadKeyPictures();
+    makeWindowShape();
     // The calculator's start state (Init, exactness, the tape's intro
     // block, the keys of the start) is the model's own, made with Form1.
     // The keyboard layout needs no switch here: Qt gives the characters of
@@ -40,9 +36,7 @@ void MainWindow::load() {
     // Showing the window makes it the active one; without a window manager
     // nobody else would, and its shortcuts (Alt+F4, the menus') stay dead.
     activateWindow();
-    if (hooks_.addTrayIcon) {
-        hooks_.addTrayIcon();
-    }
+    addTrayIcon();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -108,8 +102,8 @@ void MainWindow::runShutdown() {
         return;
     }
     shutdownRan_ = true;
-    if (hooks_.removeTrayIcon) {
-        hooks_.removeTrayIcon();
+    if (tray_ != nullptr) {
+        tray_->remove();
     }
     IniStore store(settingsPath());
     // A failed write is skipped silently: the close goes on.

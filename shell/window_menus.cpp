@@ -2,10 +2,12 @@
 // the Exactness items and the hidden tray menu.
 #include "shell/MainWindow.h"
 
+#include "shell/appearance/autostart.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/font_style.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 namespace shell {
 
@@ -39,10 +41,9 @@ void MainWindow::buildMenus() {
     start->setChecked(form_.settings.autostart);
     connect(start, &QAction::toggled, this,
             [this](bool ticked) { form_.settings.autostart = ticked; });
-    connect(start, &QAction::triggered, this, [this](bool ticked) {
-        if (hooks_.autostartClicked) {
-            hooks_.autostartClicked(ticked);
-        }
+    connect(start, &QAction::triggered, this, [](bool ticked) {
+        appearance::mStart_clicked(ticked, appearance::autostartDir(),
+                                   QCoreApplication::applicationFilePath());
     });
     QAction* saveWithExit = addAction(option, "mnuSExit", "Save with Exit", QKeySequence("Ctrl+A"));
     saveWithExit->setCheckable(true);
@@ -96,11 +97,7 @@ void MainWindow::buildMenus() {
     QAction* help = menuBar_->addAction("&?");
     help->setObjectName("mnuHelp");
     actions_["mnuHelp"] = help;
-    connect(help, &QAction::triggered, this, [this] {
-        if (hooks_.showHelp) {
-            hooks_.showHelp(true);
-        }
-    });
+    connect(help, &QAction::triggered, this, [this] { showHelp(true); });
 
     // The tray's menu: a top-level menu that never shows in the bar.
     mPopupSys_ = menuBar_->addMenu("PopUp");
@@ -110,18 +107,6 @@ void MainWindow::buildMenus() {
             &MainWindow::restoreWindow);
     connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
             &MainWindow::exitNow);
-}
-
-void MainWindow::chooseColour(const QString& itemName) {
-    if (hooks_.applyColour) {
-        hooks_.applyColour(itemName);
-    }
-    if (QAction* item = action(itemName)) {
-        item->setChecked(true);
-    }
-    if (const auto scheme = appearance::schemeFromObjectName(itemName)) {
-        form_.settings.colour = appearance::schemeRow(*scheme).stored;
-    }
 }
 
 std::vector<QWidget*> MainWindow::fontWidgets() {
