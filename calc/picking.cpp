@@ -2,10 +2,14 @@
 // its transfer into the current expression (zamena), and a tape line's
 // expression taken with the right button.
 #include "calc/Form1.h"
+#include "calc/key_table.h"
+#include "calc/line_text.h"
 #include "parser/number_text.h"
 #include "tape/pointer.h"
 
 namespace calc {
+
+using line::isOneOf;
 
 namespace {
 
@@ -23,10 +27,6 @@ const Text* tapeLine(const tape::Tape& tape, int N) {
         return nullptr;
     }
     return &tape.history[static_cast<std::size_t>(index)];
-}
-
-bool isOneOf(char32_t c, std::u32string_view set) {
-    return set.find(c) != std::u32string_view::npos;
 }
 
 Text negatedText(const Text& number) {
@@ -160,10 +160,7 @@ void Form1::zamena() {
         }
     }
 
-    for (controls::Key* key :
-         {&cmdMinus, &cmdDelen, &cmdPlus, &cmdProizv, &CE, &Command2, &CO, &Command3}) {
-        key->enabled = true;
-    }
+    applyKeys(*this, Situation::Picked);
 }
 
 } // namespace calc

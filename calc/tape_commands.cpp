@@ -1,8 +1,8 @@
 // The tape commands of the Option menu: Save As, Open, New, Print, Paste,
 // and the autosave write of the shutdown.
 #include "calc/Form1.h"
+#include "calc/key_table.h"
 #include "tape/clsDialog.h"
-#include "tape/intro.h"
 #include "tape/tape_file.h"
 
 #include <algorithm>
@@ -45,7 +45,10 @@ void Form1::mnuSave_clicked() {
     if (name.empty()) {
         return;
     }
-    tape::writeTapeFile(tape::pathOf(name), tapeEntries(tape), tape::TextCodec::system());
+    // No message box, but a save that did not happen must not pass for one.
+    if (!tape::writeTapeFile(tape::pathOf(name), tapeEntries(tape), tape::TextCodec::system())) {
+        beep();
+    }
 }
 
 void Form1::mnuOpen_clicked() {
@@ -68,26 +71,11 @@ void Form1::mnuOpen_clicked() {
 void Form1::mnuNew_clicked() {
     Init();
     exactness = 10;
-    tape.historyCount = tape::kIntroLines;
-
-    for (controls::Key* key : {&cmdMinus, &cmdDelen, &cmdPlus, &cmdProizv, &cmdRSkobka, &CE}) {
-        key->enabled = false;
-    }
-    for (controls::Key* key : {&tochka, &Command4, &Zifra[0]}) {
-        key->enabled = true;
-    }
-
-    tape.dey6.caption = tape::kIntro[0];
-    tape.dey5.caption = tape::kIntro[1];
-    tape.dey4.caption = tape::kIntro[2];
-    tape.dey3.caption = tape::kIntro[3];
-    tape.dey2.caption = tape::kIntro[4];
+    applyKeys(*this, Situation::New);
+    // The view at position 5 would show nothing new: the labels show the
+    // intro block themselves.
+    tape.startOver();
     dey.caption.clear();
-
-    for (std::size_t i = 0; i < tape.history.size(); ++i) {
-        tape.history[i] = i < tape::kIntro.size() ? Text(tape::kIntro[i]) : Text();
-    }
-    tape.IzStek(tape::kIntroLines);
 }
 
 void Form1::mnuPrint_clicked() {

@@ -130,7 +130,7 @@ void MainWindow::buildControls() {
         auto* label = new TapeLabel(client_);
         label->setObjectName(name);
         label->setGeometry(twips.toPixels(place));
-        label->setFont(withCellWidth(tapeFont(), kCharCell / twips.perPixel()));
+        label->setFont(withCellWidth(tapeFont(), tape::kCellTwips / twips.perPixel()));
         ap::setTextColour(label, colourOf(ap::designDeyText));
         return label;
     };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/Form1.h"
+#include "tape/pointer.h"
 
 #include <QFont>
 #include <QRect>
@@ -12,7 +13,6 @@ namespace shell {
 
 inline constexpr int kClientWidth = 4260; // twips
 inline constexpr int kClientHeight = 4485;
-inline constexpr int kCharCell = 148; // width of a tape character in twips
 
 struct KeyPlace {
     const char* name; // objectName, e.g. "Zifra(3)"

@@ -1,6 +1,7 @@
 #include "tape/Tape.h"
 
 #include "tape/intro.h"
+#include "tape/line_window.h"
 #include "tape/numberAt.h"
 
 namespace tape {
@@ -47,6 +48,20 @@ controls::ScrollBar& Tape::bar(int N) {
     }
 }
 
+void Tape::fillIntro() {
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        history[i] = i < kIntro.size() ? Text(kIntro[i]) : Text();
+    }
+    historyCount = kIntroLines;
+}
+
+void Tape::startOver() {
+    fillIntro();
+    for (int N = 2; N <= 6; ++N) {
+        label(N).caption = kIntro[static_cast<std::size_t>(6 - N)];
+    }
+}
+
 void Tape::append(const Text& line) {
     if (historyCount >= kHistorySize) {
         // Full: the oldest finished line gives way, the intro block stays,
@@ -81,13 +96,13 @@ void Tape::showView(int p) {
         const Text& line = history[static_cast<std::size_t>(index)];
         controls::Label& shown = label(N);
         shown.caption = line;
-        if (line.size() > 26) {
+        if (textLength(line) > kTapeLabelChars) {
             controls::ScrollBar& b = bar(N);
             const int len = textLength(line);
             b.setMax(len);
-            b.setValue(len - 22);
+            b.setValue(len - kValueBehindEnd);
             // The bar's change may have drawn a window; the tail wins.
-            shown.caption = line.substr(line.size() - 23);
+            shown.caption = line.substr(line.size() - kTapeTailChars);
         }
     }
 }
@@ -97,27 +112,7 @@ void Tape::chan(int N) {
     if (index < 0 || index >= kHistorySize) {
         return;
     }
-    const Text& line = history[static_cast<std::size_t>(index)];
-    if (line.empty()) {
-        return;
-    }
-    controls::ScrollBar& b = bar(N);
-    const int v = b.value();
-    if (v < 2) {
-        return; // the window starts at character v-1
-    }
-    const int len = textLength(line);
-    const Text last = numberAt(line, position16(line.size()));
-    if (v - 1 >= len - textLength(last)) {
-        return;
-    }
-    // A window start on an operator gives an empty number, a step of 0:
-    // the bar then keeps its former step.
-    const int step = textLength(numberAt(line, position16(static_cast<std::size_t>(v - 1))));
-    b.setSmallChange(step);
-    b.setLargeChange(step);
-    label(N).caption = line.substr(static_cast<std::size_t>(v - 2), 27);
-    b.setMax(len);
+    showWindow(history[static_cast<std::size_t>(index)], bar(N), label(N));
 }
 
 void Tape::VSl1_Change() {

@@ -32,6 +32,13 @@ class Tape {
     controls::Label& label(int N);
     controls::ScrollBar& bar(int N);
 
+    // The intro block as entries 0 to 4, every later entry empty, and
+    // historyCount 5. The labels keep what they show.
+    void fillIntro();
+    // fillIntro, and the labels show the intro block: dey6 entry 0 down to
+    // dey2 entry 4. Bars and VSl1 keep their values.
+    void startOver();
+
     // Stores the line at historyCount, counts it and shows the newest five.
     void append(const Text& line);
     // Shows the five entries below position p (IzStek: "from the stack").

@@ -89,7 +89,7 @@ std::optional<std::vector<Text>> readTapeFile(const std::filesystem::path& path,
 // disk and only then renamed over path, so a failure at any step leaves the
 // earlier file as it was and no temporary file behind. An existing file's
 // permission bits are kept.
-bool writeTapeFile(const std::filesystem::path& path, std::span<const Text> entries,
-                   const TextCodec& codec);
+[[nodiscard]] bool writeTapeFile(const std::filesystem::path& path, std::span<const Text> entries,
+                                 const TextCodec& codec);
 
 } // namespace tape

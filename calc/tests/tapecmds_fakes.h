@@ -27,6 +27,12 @@ class FakeDialogs : public tape::DialogBackend {
     std::vector<tape::DialogRequest> requests;
 };
 
+class FakeBeeper : public calc::Beeper {
+  public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
 class FakeTopmost : public calc::Topmost {
   public:
     bool ticked() const override { return tick; }

@@ -29,7 +29,7 @@ class TapeCommands : public testing::Test {
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         form = std::make_unique<Form1>(
-            calc::Services{nullptr, &clipboard, &printer, &dialogs, nullptr, &topmost, dir});
+            calc::Services{&beeper, &clipboard, &printer, &dialogs, nullptr, &topmost, dir});
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -50,6 +50,7 @@ class TapeCommands : public testing::Test {
     }
 
     fs::path dir;
+    FakeBeeper beeper;
     FakeDialogs dialogs;
     FakeTopmost topmost;
     FakePrinter printer;
@@ -187,6 +188,11 @@ struct OpenCase {
     const char32_t* lastEntry; // history(historyCount - 1)
 };
 
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const OpenCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class OpenSizes : public TapeCommands, public testing::WithParamInterface<OpenCase> {};
 
 TEST_P(OpenSizes, FillsEntriesFromTwoUpToTheEnd) {
@@ -261,6 +267,11 @@ TEST_F(TapeCommands, FailedSaveKeepsTheEarlierFile) {
     EXPECT_TRUE(fs::is_empty(dir / "folder.tbn"));
     EXPECT_EQ(bytesOf(file), "earlier\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    EXPECT_EQ(beeper.count, 1); // the failure is heard
+
+    dialogs.choice = file;
+    form->mnuSave_clicked();
+    EXPECT_EQ(beeper.count, 1); // a save that worked is silent
 }
 
 TEST_F(TapeCommands, AutosaveReplacesTheFileInTheDataFolder) {
@@ -311,6 +322,11 @@ struct PasteCase {
     const char32_t* exprAfter;
     const char32_t* number; // curNumber and Text1 after; nullptr: unchanged
 };
+
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const PasteCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class Paste : public TapeCommands, public testing::WithParamInterface<PasteCase> {};
 

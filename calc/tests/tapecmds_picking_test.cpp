@@ -24,6 +24,11 @@ struct ZamenaCase {
     const char32_t* after;
 };
 
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const ZamenaCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class Zamena : public testing::TestWithParam<ZamenaCase> {};
 
 TEST_P(Zamena, TransfersThePickedNumber) {

@@ -86,6 +86,11 @@ struct SplitCase {
     std::vector<Text> lines;
 };
 
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const SplitCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class SplitLines : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLines, WholeAndBytePerByteAgree) {
