@@ -1,6 +1,7 @@
 target_sources(calc PRIVATE
-  Form1.cpp key_table.cpp current_line.cpp entry.cpp brackets.cpp deletion.cpp
-  evaluation.cpp keyboard.cpp exactness.cpp recall.cpp copy.cpp wheel.cpp)
+  Form1.cpp key_list.cpp key_table.cpp current_line.cpp entry.cpp brackets.cpp deletion.cpp
+  evaluation.cpp keyboard.cpp exactness.cpp recall.cpp
+  copy.cpp wheel.cpp)
 
 if(TABULON_BUILD_TESTS)
   add_executable(calc_core_tests
