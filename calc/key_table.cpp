@@ -39,7 +39,7 @@ constexpr std::size_t kColumns = 10;
 constexpr Row kTable[] = {
     // columns: Zifra(0) tochka operators ( ) +/- 1/x Del =,=C ?
     {Situation::Start,             "-+-+-++-++"},
-    {Situation::New,               "++-.-..-.+"},
+    {Situation::New,               "++-+-..-.+"},
     {Situation::Picked,            "..+..+.++."},
     {Situation::Clear,             "-+-+-..-.+"},
     {Situation::MouseDigit,        "+.+..++++-"},

@@ -16,13 +16,10 @@ namespace {
 constexpr controls::Colour kPreviewColour = 0xFF0000; // blue
 constexpr controls::Colour kTextColour = 0x800000;    // the edit box's own
 
-// The line of tape label N: the entry historyCount - (N - 1), whatever the
-// view shows. nullptr when that index lies outside the list.
+// The line of tape label N: the entry the label shows. nullptr when it
+// shows none.
 const Text* tapeLine(const tape::Tape& tape, int N) {
-    if (N < 2 || N > 6) {
-        return nullptr;
-    }
-    const int index = tape.historyCount - (N - 1);
+    const int index = tape.shownEntry(N);
     if (index < 0 || index >= static_cast<int>(tape.history.size())) {
         return nullptr;
     }

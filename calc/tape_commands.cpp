@@ -69,6 +69,9 @@ void Form1::mnuOpen_clicked() {
 }
 
 void Form1::mnuNew_clicked() {
+    // The brackets go as with "C": a ")" still enabled, or an inBracket
+    // still set, would build a line closing a bracket it never opened.
+    inBracket = false;
     Init();
     exactness = 10;
     applyKeys(*this, Situation::New);

@@ -16,6 +16,17 @@ Tape::Tape() {
         bar(N).onChange = [this, N] { chan(N); };
     }
     VSl1.onChange = [this] { VSl1_Change(); };
+    showIntroEntries();
+}
+
+void Tape::showIntroEntries() {
+    for (int N = 2; N <= 6; ++N) {
+        shown[static_cast<std::size_t>(N)] = kIntroLines - (N - 1);
+    }
+}
+
+int Tape::shownEntry(int N) const {
+    return N >= 2 && N <= 6 ? shown[static_cast<std::size_t>(N)] : -1;
 }
 
 controls::Label& Tape::label(int N) {
@@ -60,6 +71,7 @@ void Tape::startOver() {
     for (int N = 2; N <= 6; ++N) {
         label(N).caption = kIntro[static_cast<std::size_t>(6 - N)];
     }
+    showIntroEntries();
 }
 
 void Tape::append(const Text& line) {
@@ -94,15 +106,16 @@ void Tape::showView(int p) {
             continue;
         }
         const Text& line = history[static_cast<std::size_t>(index)];
-        controls::Label& shown = label(N);
-        shown.caption = line;
+        shown[static_cast<std::size_t>(N)] = index;
+        controls::Label& shownLabel = label(N);
+        shownLabel.caption = line;
         if (textLength(line) > kTapeLabelChars) {
             controls::ScrollBar& b = bar(N);
             const int len = textLength(line);
             b.setMax(len);
             b.setValue(len - kValueBehindEnd);
             // The bar's change may have drawn a window; the tail wins.
-            shown.caption = line.substr(line.size() - kTapeTailChars);
+            shownLabel.caption = line.substr(line.size() - kTapeTailChars);
         }
     }
 }
@@ -112,7 +125,10 @@ void Tape::chan(int N) {
     if (index < 0 || index >= kHistorySize) {
         return;
     }
-    showWindow(history[static_cast<std::size_t>(index)], bar(N), label(N));
+    // The newest entries' windows, whatever the view shows.
+    if (showWindow(history[static_cast<std::size_t>(index)], bar(N), label(N))) {
+        shown[static_cast<std::size_t>(N)] = index;
+    }
 }
 
 void Tape::VSl1_Change() {

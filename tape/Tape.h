@@ -48,9 +48,17 @@ class Tape {
     // Change of VSl1.
     void VSl1_Change();
 
+    // The entry label N shows: the one the last view put there, or the
+    // newer one whose window its bar drew since; -1 when it shows none.
+    // At start and after New, the intro block's: dey2 entry 4 to dey6 entry 0.
+    int shownEntry(int N) const;
+
   private:
     // IzStek without its range check; position p shows entries p-5 to p-1.
     void showView(int p);
+    void showIntroEntries();
+
+    std::array<int, 7> shown{}; // [2] to [6], as shownEntry
 };
 
 } // namespace tape

@@ -4,15 +4,15 @@
 
 namespace tape {
 
-void showWindow(const controls::Text& line, controls::ScrollBar& bar, controls::Label& label) {
+bool showWindow(const controls::Text& line, controls::ScrollBar& bar, controls::Label& label) {
     if (line.empty()) {
-        return;
+        return false;
     }
     const int v = bar.value();
     const int len = textLength(line);
     const controls::Text last = numberAt(line, position16(line.size()));
     if (v < 2 || v - 1 >= len - textLength(last)) {
-        return; // the window would begin inside or after the last number
+        return false; // the window would begin inside or after the last number
     }
     // A window start on an operator gives an empty number, a step of 0:
     // the bar then keeps its former step.
@@ -21,6 +21,7 @@ void showWindow(const controls::Text& line, controls::ScrollBar& bar, controls::
     bar.setLargeChange(step);
     label.caption = line.substr(static_cast<std::size_t>(v - 2), kWindowChars);
     bar.setMax(len);
+    return true;
 }
 
 } // namespace tape

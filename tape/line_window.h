@@ -20,7 +20,8 @@ inline constexpr int kTapeTailChars = 23;
 // kWindowChars characters from position Value - 1, both steps of the bar
 // become the length of the number at that position, and the bar's Max the
 // line's length. Nothing changes for an empty line, a Value below 2, or a
-// window that would begin inside or after the line's last number.
-void showWindow(const controls::Text& line, controls::ScrollBar& bar, controls::Label& label);
+// window that would begin inside or after the line's last number; then
+// false.
+bool showWindow(const controls::Text& line, controls::ScrollBar& bar, controls::Label& label);
 
 } // namespace tape

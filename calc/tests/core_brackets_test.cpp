@@ -36,6 +36,15 @@ TEST(Brackets, OpenAndClose) {
          {.expr = "((2)", .openBrackets = 1, .inBracket = 0, .keys = "++++++-++-"}},
         {"close drops a dangling point", "( 2 . )", {.expr = "(2)"}},
         {"operator after a bracket", "( 2 ) +", {.expr = "(2)+"}},
+        {"New forgets an open bracket",
+         "( ( New",
+         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "++-+-++-++"}},
+        {"after New a deleted operator enables no close",
+         "( New 1 / Del",
+         {.expr = "1", .openBrackets = 0, .inBracket = 0, .keys = "-+++-++++-"}},
+        {"New after a Del that switched ( off",
+         "( 2 ) Del New",
+         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "++-+-++-++"}},
     };
     runTable(cases);
 }

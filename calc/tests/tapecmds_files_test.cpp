@@ -101,9 +101,11 @@ TEST_F(TapeCommands, NewResetsTheTapeToTheIntroBlock) {
     EXPECT_TRUE(form->tochka.enabled);
     EXPECT_TRUE(form->Command4.enabled);
     EXPECT_TRUE(form->Zifra[0].enabled);
+    // No bracket is open any more, as after "C".
+    EXPECT_FALSE(form->inBracket);
+    EXPECT_EQ(form->openBrackets, 0);
     // Kept as they were.
     EXPECT_EQ(form->pickedNumber, U"7");
-    EXPECT_TRUE(form->inBracket);
     EXPECT_EQ(form->tape.VSl1.value(), 7);
     EXPECT_EQ(form->tape.sdey2.value(), 12);
 }

@@ -201,15 +201,15 @@ TEST_F(Picking, PressDragsAndOnlyTheDoubleClickTransfers) {
     EXPECT_EQ(form.curExpr, U"");
 }
 
-TEST_F(Picking, ScrolledViewTestsTheNewestLine) {
+TEST_F(Picking, ScrolledViewPicksTheShownLine) {
     form.tape.append(U"+="); // newest entry: no digit anywhere
     form.tape.VSl1.setValue(7);
     form.tape.VSl1.setValue(6); // dey2 now shows entry 5, 12+345=357
     ASSERT_EQ(form.tape.dey2.caption, U"12+345=357");
-    form.deyN_MouseMove(2, cell(1)); // faces "+" in the newest line
-    EXPECT_EQ(form.pickedNumber, U"");
-    form.deyN_MouseUp(2, MouseButton::Right); // the newest line's expression
-    EXPECT_EQ(form.curExpr, U"+");
+    form.deyN_MouseMove(2, cell(1)); // the 1 of the shown line, not the newest's "+"
+    EXPECT_EQ(form.pickedNumber, U"12");
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"12+345");
 }
 
 TEST_F(Picking, CurrentLinePressTransfersBeforeTheDrag) {
@@ -228,23 +228,64 @@ TEST_F(Picking, CurrentLinePressTransfersBeforeTheDrag) {
     EXPECT_EQ(form.pickedNumber, U"12");
 }
 
-TEST(PickingShortTape, LabelsWithoutALineDoNothing) {
+// The labels keep the lines they show when no view can follow the tape
+// (an empty file opened sets historyCount to 2), and picking takes those.
+TEST(PickingShortTape, LabelsKeepTheirLinesWhenTheViewCannotFollow) {
     FakeDrag drag;
     Form1 form(withDrag(&drag));
-    form.tape.historyCount = 2; // as after opening an empty file
-    form.pickedNumber = U"4";
+    form.tape.append(U"7+8=15");
+    form.tape.historyCount = 2; // as after opening an empty file: the view stays
     form.curExpr = U"1+";
-    for (int N = 4; N <= 6; ++N) { // entries -1 to -3
-        form.deyN_MouseMove(N, cell(1));
-        form.deyN_MouseUp(N, MouseButton::Left);
-        form.deyN_MouseUp(N, MouseButton::Right);
-        form.deyN_MouseDown(N, MouseButton::Left);
-    }
-    EXPECT_EQ(form.pickedNumber, U"4");
-    EXPECT_EQ(form.curExpr, U"1+");
-    EXPECT_TRUE(drag.seen.empty());
-    form.deyN_MouseDown(3, MouseButton::Left); // entry 0 is there
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"7+8");
+    form.deyN_MouseDown(6, MouseButton::Left);
     EXPECT_EQ(drag.seen.size(), 1u);
+}
+
+// Scrolled back with VSl1, the labels show older entries; every pick
+// reads the entry its label shows.
+class ScrolledBack : public testing::Test {
+  protected:
+    ScrolledBack() {
+        for (const char32_t* line : {U"6*66=396", U"7+8=15", U"1+1=2", U"2+2=4", U"3+3=6", U"4+4=8",
+                                     U"5+5=10", U"9*9=81"}) {
+            form.tape.append(line);
+        }
+        form.tape.VSl1.setValue(7); // entries 2 to 6: dey2 shows 7+8=15
+    }
+    void SetUp() override {
+        ASSERT_EQ(form.tape.dey2.caption, U"7+8=15");
+        ASSERT_EQ(form.tape.dey3.caption, U"6*66=396");
+    }
+    Form1 form;
+};
+
+TEST_F(ScrolledBack, RightClickTakesTheShownLinesExpression) {
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"7+8");
+    form.deyN_MouseUp(3, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"6*66");
+}
+
+TEST_F(ScrolledBack, HoverAndDoubleClickTakeTheShownNumber) {
+    form.deyN_MouseMove(2, cell(5)); // the 1 of 15
+    EXPECT_EQ(form.pickedNumber, U"15");
+    EXPECT_EQ(form.Text1.text, U"15 ");
+    form.deyN_MouseMove(3, cell(3)); // the first 6 of 66
+    EXPECT_EQ(form.pickedNumber, U"66");
+    form.deyN_MouseUp(3, MouseButton::Left);
+    EXPECT_EQ(form.curExpr, U"66");
+}
+
+TEST_F(ScrolledBack, ABarDrawingTheNewestLineMakesItsLabelPickThat) {
+    form.tape.append(U"123456789012+123456789012=246913578024"); // 38 characters
+    form.tape.VSl1.setValue(8);
+    form.tape.VSl1.setValue(7);
+    ASSERT_EQ(form.tape.dey2.caption, U"7+8=15");
+    form.tape.sdey2.setValue(3); // the newest entry's window, from character 2
+    ASSERT_EQ(form.tape.dey2.caption.substr(0, 3), U"234");
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"123456789012+123456789012");
 }
 
 } // namespace
