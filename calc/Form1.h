@@ -107,6 +107,11 @@ class Form1 {
     void LSk();   // open bracket
     void RSk();   // close bracket
     void otriz(); // otricanie: sign change
+    // The bracket bookkeeping of a line the keys did not build (a paste, a
+    // tape line's expression): openBrackets counts its unclosed "(" (never
+    // below 0), inBracket says whether its last bracket opens one, and ")"
+    // is enabled while one is open.
+    void bracketsFromLine();
     void Backspace();
     void COch(); // "= C": evaluate and clear
 

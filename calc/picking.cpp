@@ -70,6 +70,7 @@ void Form1::deyN_MouseUp(int N, MouseButton button) {
             return;
         }
         curExpr = line->substr(0, equals);
+        bracketsFromLine();
         showCurrentLine();
     } else if (button == MouseButton::Left) {
         zamena();
@@ -113,9 +114,14 @@ void Form1::zamena() {
         curExpr = U"(" + n();
         showCurrentLine();
     } else if (curExpr.find_first_of(U"-+*/(", 1) == Text::npos) {
-        // a single number, perhaps signed: replaced
+        // a single number, perhaps signed: replaced, with any bracket around
+        // it, which the count then forgets
+        const bool hadBracket = curExpr.find_first_of(U"()") != Text::npos;
         curExpr = n();
         dey.caption = curExpr;
+        if (hadBracket) {
+            bracketsFromLine();
+        }
     } else {
         if (curExpr.back() == U')') {
             // multiplied onto the bracket, without its minus
@@ -126,10 +132,11 @@ void Form1::zamena() {
             showCurrentLine();
         }
         if (isOneOf(curExpr.back(), U"+,(-")) {
-            if (valueOf(curNumber) >= 0) {
+            // A negative number takes the place of a trailing operator, but
+            // not of an open bracket, which openBrackets still counts.
+            if (valueOf(curNumber) >= 0 || curExpr.back() == U'(') {
                 curExpr += n();
             } else {
-                // a negative number takes the trailing operator's place
                 curExpr.pop_back();
                 curExpr += n();
             }
@@ -157,6 +164,11 @@ void Form1::zamena() {
         }
     }
 
+    // A number picked from text the keys did not build may carry brackets;
+    // they count as typed ones would.
+    if (pickedNumber.find_first_of(U"()") != Text::npos) {
+        bracketsFromLine();
+    }
     applyKeys(*this, Situation::Picked);
 }
 

@@ -108,6 +108,9 @@ void Form1::mnuPaste_clicked() {
     }
     curNumber = controls::trim(clip);
     curExpr = controls::trim(curExpr) + curNumber;
+    if (curNumber.find_first_of(U"()") != Text::npos) {
+        bracketsFromLine(); // brackets it brings count as typed ones would
+    }
     Text1.text = curNumber;
     showCurrentLine();
 }

@@ -357,6 +357,24 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"number_on_second_line", U"\n34", U"5+", U"5+", nullptr}),
     [](const testing::TestParamInfo<PasteCase>& row) { return std::string(row.param.name); });
 
+// Brackets a paste brings count as typed ones; without any, the count stays.
+TEST_F(TapeCommands, PastedBracketsAreCounted) {
+    form->cmdLSkobka_clicked();
+    clipboard.content = U"3)";
+    form->mnuPaste_clicked();
+    EXPECT_EQ(form->curExpr, U"(3)");
+    EXPECT_EQ(form->openBrackets, 0);
+    EXPECT_FALSE(form->inBracket);
+    EXPECT_FALSE(form->cmdRSkobka.enabled);
+
+    form->C_clicked();
+    form->cmdLSkobka_clicked();
+    clipboard.content = U"7";
+    form->mnuPaste_clicked();
+    EXPECT_EQ(form->openBrackets, 1);
+    EXPECT_TRUE(form->inBracket);
+}
+
 TEST(TapeCommandsWithoutServices, DoNothing) {
     Form1 form;
     form.curExpr = U"5+";

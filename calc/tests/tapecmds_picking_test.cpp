@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace tapecmds_test;
@@ -31,9 +33,16 @@ void PrintTo(const ZamenaCase& row, std::ostream* out) {
 
 class Zamena : public testing::TestWithParam<ZamenaCase> {};
 
+// The "(" not yet closed, as the keys would have counted them.
+std::int16_t unclosed(const Text& line) {
+    return static_cast<std::int16_t>(std::count(line.begin(), line.end(), U'(') -
+                                     std::count(line.begin(), line.end(), U')'));
+}
+
 TEST_P(Zamena, TransfersThePickedNumber) {
     Form1 form;
     form.curExpr = GetParam().before;
+    form.openBrackets = unclosed(form.curExpr);
     form.curNumber = U"99";
     form.pickedNumber = GetParam().picked;
     for (auto* key : {&form.cmdMinus, &form.cmdDelen, &form.cmdPlus, &form.cmdProizv, &form.CE,
@@ -46,6 +55,7 @@ TEST_P(Zamena, TransfersThePickedNumber) {
     EXPECT_EQ(form.Text1.text, Text(GetParam().picked) + U" ");
     EXPECT_EQ(form.Text1.foreColor, kTextColour);
     EXPECT_EQ(form.pickedNumber, GetParam().picked); // a transfer keeps it
+    EXPECT_EQ(form.openBrackets, unclosed(form.curExpr)) << "the count follows the line";
     for (auto* key : {&form.cmdMinus, &form.cmdDelen, &form.cmdPlus, &form.cmdProizv, &form.CE,
                       &form.Command2, &form.CO, &form.Command3}) {
         EXPECT_TRUE(key->enabled);
@@ -61,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ZamenaCase{"after_plus", U"5+", U"12", U"5+12"},
                     ZamenaCase{"negative_after_plus", U"5+", U"-3", U"5-3"},
                     ZamenaCase{"negative_after_minus", U"5-", U"-3", U"5-3"},
+                    ZamenaCase{"negative_keeps_an_open_bracket", U"2*(", U"-3", U"2*(-3"},
+                    ZamenaCase{"bracketed_number", U"(775", U"77", U"77"},
                     ZamenaCase{"replaces_last_number", U"5+3", U"12", U"5+12"},
                     ZamenaCase{"negative_replaces_after_plus", U"5+3", U"-7", U"5-7"},
                     ZamenaCase{"negative_replaces_after_minus", U"5-3", U"-7", U"5+7"},
@@ -188,6 +200,24 @@ TEST_F(Picking, RightClickTakesTheLinesExpression) {
         form.deyN_MouseUp(N, MouseButton::Right);
         EXPECT_EQ(form.curExpr, U"12+345") << N;
     }
+}
+
+// The taken expression's brackets are its own: a bracket left open on the
+// line it replaced would let ")" close a bracket the line never opened.
+TEST_F(Picking, RightClickTakesTheLinesBrackets) {
+    form.cmdLSkobka_clicked();
+    ASSERT_EQ(form.openBrackets, 1);
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"12+345");
+    EXPECT_EQ(form.openBrackets, 0);
+    EXPECT_FALSE(form.inBracket);
+    EXPECT_FALSE(form.cmdRSkobka.enabled);
+
+    form.tape.append(U"(2+(3=5"); // as an opened file may hold it
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.openBrackets, 2);
+    EXPECT_TRUE(form.inBracket);
+    EXPECT_TRUE(form.cmdRSkobka.enabled);
 }
 
 TEST_F(Picking, PressDragsAndOnlyTheDoubleClickTransfers) {
