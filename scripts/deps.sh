@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A group=(
   [build]="cmake g++ make qt6-base-dev libx11-dev"
-  [test]="libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils"
+  [test]="libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils iproute2"
   [bench]="libbenchmark-dev libmuparser-dev libfparser-dev bc xvfb x11-utils"
 )
 
