@@ -73,8 +73,10 @@ AppearanceWiring::AppearanceWiring(MainWindow& w, Platform& platform) : window(w
             colourScheme.apply(*scheme, targets);
         }
     };
-    hooks.autostartClicked = [](bool ticked) {
-        ap::mStart_clicked(ticked, ap::autostartDir(), QCoreApplication::applicationFilePath());
+    hooks.autostartClicked = [this](bool ticked) {
+        ap::mStart_clicked(
+            ticked, ap::autostartDir(),
+            {QCoreApplication::applicationFilePath(), ap::givenDataDir(window.dataDir())});
     };
     hooks.showHelp = [this, &platform](bool fromMenu) {
         ap::showHelp(&window, fromMenu ? ap::helpMenuText() : ap::helpKeyText(), &platform.topmost,
