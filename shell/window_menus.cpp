@@ -23,6 +23,26 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& 
 }
 
 void MainWindow::buildMenus() {
+    buildOptionMenu();
+    buildInterfaceMenu();
+    buildExactnessMenu();
+
+    QAction* help = menuBar_->addAction("&?");
+    help->setObjectName("mnuHelp");
+    actions_["mnuHelp"] = help;
+    connect(help, &QAction::triggered, this, [this] { showHelp(true); });
+
+    // The tray's menu: a top-level menu that never shows in the bar.
+    mPopupSys_ = menuBar_->addMenu("PopUp");
+    mPopupSys_->setObjectName("mPopupSys");
+    mPopupSys_->menuAction()->setVisible(false);
+    connect(addAction(mPopupSys_, "mPopRestore", "Restore"), &QAction::triggered, this,
+            &MainWindow::restoreWindow);
+    connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
+            &MainWindow::exitNow);
+}
+
+void MainWindow::buildOptionMenu() {
     QMenu* option = menuBar_->addMenu("&Option");
     option->setObjectName("mnuOption");
     connect(addAction(option, "mnuSave", "&Save As", QKeySequence("Ctrl+S")), &QAction::triggered,
@@ -41,9 +61,10 @@ void MainWindow::buildMenus() {
     start->setChecked(form_.settings.autostart);
     connect(start, &QAction::toggled, this,
             [this](bool ticked) { form_.settings.autostart = ticked; });
-    connect(start, &QAction::triggered, this, [](bool ticked) {
-        appearance::mStart_clicked(ticked, appearance::autostartDir(),
-                                   QCoreApplication::applicationFilePath());
+    connect(start, &QAction::triggered, this, [this](bool ticked) {
+        appearance::mStart_clicked(
+            ticked, appearance::autostartDir(),
+            {QCoreApplication::applicationFilePath(), appearance::givenDataDir(dataDir_)});
     });
     QAction* saveWithExit = addAction(option, "mnuSExit", "Save with Exit", QKeySequence("Ctrl+A"));
     saveWithExit->setCheckable(true);
@@ -53,7 +74,9 @@ void MainWindow::buildMenus() {
     option->addSeparator();
     connect(addAction(option, "mnuExit", "&Exit", QKeySequence("Ctrl+X")), &QAction::triggered,
             this, &MainWindow::exitNow);
+}
 
+void MainWindow::buildInterfaceMenu() {
     QMenu* interface = menuBar_->addMenu("&Interface");
     interface->setObjectName("mnuInterface");
     connect(addAction(interface, "mnuFont", "&Direct Font"), &QAction::triggered, this,
@@ -80,7 +103,9 @@ void MainWindow::buildMenus() {
             appearance::schemeFromStored(QString::fromStdString(form_.settings.colour))) {
         actions_[QString::fromLatin1(appearance::schemeRow(*scheme).objectName)]->setChecked(true);
     }
+}
 
+void MainWindow::buildExactnessMenu() {
     QMenu* exactness = menuBar_->addMenu("&Exactness");
     exactness->setObjectName("mnuExactness");
     for (int n = 1; n <= 12; ++n) {
@@ -93,24 +118,13 @@ void MainWindow::buildMenus() {
         connect(item, &QAction::triggered, this,
                 [this, n] { forward([this, n] { form_.m_clicked(n); }); });
     }
-
-    QAction* help = menuBar_->addAction("&?");
-    help->setObjectName("mnuHelp");
-    actions_["mnuHelp"] = help;
-    connect(help, &QAction::triggered, this, [this] { showHelp(true); });
-
-    // The tray's menu: a top-level menu that never shows in the bar.
-    mPopupSys_ = menuBar_->addMenu("PopUp");
-    mPopupSys_->setObjectName("mPopupSys");
-    mPopupSys_->menuAction()->setVisible(false);
-    connect(addAction(mPopupSys_, "mPopRestore", "Restore"), &QAction::triggered, this,
-            &MainWindow::restoreWindow);
-    connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
-            &MainWindow::exitNow);
 }
 
 std::vector<QWidget*> MainWindow::fontWidgets() {
-    std::vector<QWidget*> widgets(keys_.begin(), keys_.end());
+    std::vector<QWidget*> widgets;
+    for (const KeyWidget& key : keys_) {
+        widgets.push_back(key.label);
+    }
     widgets.push_back(Text1_);
     widgets.push_back(dey_);
     for (int N = 2; N <= 6; ++N) {
