@@ -140,6 +140,18 @@ TEST_F(WindowTest, TypedCharactersGoToTheKeyPreviewAndEnterEvaluates) {
     EXPECT_EQ(label("dey"), "2");
 }
 
+// The keypad's decimal key is the point even where the layout writes ","
+// on it; the comma of the main keys stays a comma, which no rule takes.
+TEST_F(WindowTest, KeypadDecimalIsThePointInEveryLayout) {
+    type("1");
+    QTest::keyClick(find("Text1"), Qt::Key_Comma, Qt::KeypadModifier);
+    type("5");
+    EXPECT_EQ(label("dey"), "1.5");
+    type(",");
+    QTest::keyClick(find("Text1"), Qt::Key_Period, Qt::KeypadModifier); // a point already
+    EXPECT_EQ(label("dey"), "1.5");
+}
+
 TEST_F(WindowTest, RefusedZeroGoesOnToTheFocusedEditBox) {
     type("5+");
     ASSERT_FALSE(form->Zifra[0].enabled);
