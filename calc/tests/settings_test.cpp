@@ -87,9 +87,8 @@ TEST(StoredSettings, AreReadInOrderUntilAnEmptyTopOrColour) {
 class Session : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "session-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tape_test::makeTempDir("session");
+        ASSERT_FALSE(dir.empty());
         calc::Services services;
         services.dataDir = dir;
         form = std::make_unique<calc::Form1>(services);

@@ -25,9 +25,8 @@ std::string numberedLines(int count) {
 class TapeCommands : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tapecmds-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tape_test::makeTempDir("tapecmds");
+        ASSERT_FALSE(dir.empty());
         form = std::make_unique<Form1>(
             calc::Services{&beeper, &clipboard, &printer, &dialogs, nullptr, &topmost, dir});
     }

@@ -1,6 +1,7 @@
 // Whole files as bytes, for tests that check what is on disk.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,15 @@ inline std::string bytesOf(const std::filesystem::path& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// A fresh folder under the system's temporary one; empty when none could
+// be made.
+inline std::filesystem::path makeTempDir(std::string_view prefix) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                              : std::filesystem::path();
 }
 
 inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
