@@ -2,7 +2,7 @@
 # Runs the real tabulon binary on the command line, with no display.
 # Usage: cli_binary_test.sh PATH/TO/tabulon
 set -u
-bin=$1
+bin=$(realpath "$1")
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -61,6 +61,26 @@ if [[ -w /dev/full ]]; then
     else
         passed=$((passed + 1))
     fi
+fi
+
+# The first failed write ends the run, however much input remains.
+if [[ -w /dev/full ]]; then
+    yes 1+1 | timeout 20 "$bin" -e - >/dev/full 2>"$work/err"
+    status=${PIPESTATUS[1]}
+    if [[ $status -eq 1 && $(cat "$work/err") == "tabulon: cannot write the results" ]]; then
+        passed=$((passed + 1))
+    else
+        fail "endless input to /dev/full: exit status $status, stderr '$(cat "$work/err")'"
+    fi
+fi
+
+# "--data-dir -e" is a forgotten folder, not a folder named "-e".
+(cd "$work" && "$bin" --data-dir -e 1 >/dev/null 2>&1)
+status=$?
+if [[ $status -eq 2 && ! -e "$work/-e" ]]; then
+    passed=$((passed + 1))
+else
+    fail "--data-dir -e 1: exit status $status, wanted 2 and no folder '-e'"
 fi
 
 # Streaming: each answer comes back while standard input is still open.
