@@ -1,5 +1,6 @@
 #include "calc/Form1.h"
 
+#include "calc/key_list.h"
 #include "calc/key_table.h"
 #include "tape/intro.h"
 
@@ -17,23 +18,9 @@ void label(controls::Key& key, std::u32string_view caption, std::u32string_view 
 } // namespace
 
 Form1::Form1(Services platform) : services(std::move(platform)) {
-    for (std::size_t d = 0; d < Zifra.size(); ++d) {
-        Zifra[d].caption = Text(1, static_cast<char32_t>(U'0' + d));
+    for (const OnScreenKey& key : onScreenKeys()) {
+        label(key.model(*this), key.caption, key.toolTip);
     }
-    label(tochka, U".");
-    label(cmdPlus, U"+");
-    label(cmdMinus, U"-");
-    label(cmdProizv, U"X");
-    label(cmdDelen, U"/");
-    label(cmdLSkobka, U"(");
-    label(cmdRSkobka, U")");
-    label(Command3, U"+/ -");
-    label(Command5, U"1/x");
-    label(CE, U"Del", U"Delete last symbol");
-    label(C, U"C", U"Clear");
-    label(CO, U"= C", U"Equal and clear");
-    label(Command2, U"=", U"Equal");
-    label(Command4, U"?", U"square root");
     label(Command6, U"", U"Scroll");
 
     for (std::size_t n = 1; n < m.size(); ++n) {

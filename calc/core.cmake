@@ -1,5 +1,5 @@
 target_sources(calc PRIVATE
-  Form1.cpp key_table.cpp current_line.cpp entry.cpp brackets.cpp deletion.cpp
+  Form1.cpp key_list.cpp key_table.cpp current_line.cpp entry.cpp brackets.cpp deletion.cpp
   evaluation.cpp keyboard.cpp exactness.cpp)
 
 if(TABULON_BUILD_TESTS)

@@ -1,5 +1,7 @@
 #include "core_fixture.h"
 
+#include "calc/key_list.h"
+
 #include <sstream>
 
 namespace calc::test {
@@ -13,6 +15,23 @@ char state(std::initializer_list<const controls::Key*> keys) {
         (k->enabled ? on : off) = true;
     }
     return on && off ? '?' : on ? '+' : '-';
+}
+
+// The on-screen key whose caption, without its blanks, is the given text
+// ("+/-" is "+/ -", "=C" is "= C").
+const OnScreenKey* keyByCaption(std::string_view caption) {
+    for (const OnScreenKey& k : onScreenKeys()) {
+        Text compact;
+        for (const char32_t c : k.caption) {
+            if (c != U' ') {
+                compact += c;
+            }
+        }
+        if (utf8(compact) == caption) {
+            return &k;
+        }
+    }
+    return nullptr;
 }
 
 Services withBeeper(Beeper& beeper) {
@@ -52,52 +71,16 @@ void Calculator::run(std::string_view keys) {
             }
             continue;
         }
-        const auto click = [&](const controls::Key& k, void (Form1::*handler)()) {
-            if (!k.enabled) {
-                ADD_FAILURE() << "the key " << key << " is disabled in \"" << keys << "\"";
-                return;
-            }
-            (form.*handler)();
-        };
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            const int d = key[0] - '0';
-            if (!form.Zifra[static_cast<std::size_t>(d)].enabled) {
-                ADD_FAILURE() << "the key " << key << " is disabled in \"" << keys << "\"";
-                continue;
-            }
-            form.Zifra_clicked(d);
-        } else if (key == ".") {
-            click(form.tochka, &Form1::tochka_clicked);
-        } else if (key == "+") {
-            click(form.cmdPlus, &Form1::cmdPlus_clicked);
-        } else if (key == "-") {
-            click(form.cmdMinus, &Form1::cmdMinus_clicked);
-        } else if (key == "X") {
-            click(form.cmdProizv, &Form1::cmdProizv_clicked);
-        } else if (key == "/") {
-            click(form.cmdDelen, &Form1::cmdDelen_clicked);
-        } else if (key == "(") {
-            click(form.cmdLSkobka, &Form1::cmdLSkobka_clicked);
-        } else if (key == ")") {
-            click(form.cmdRSkobka, &Form1::cmdRSkobka_clicked);
-        } else if (key == "+/-") {
-            click(form.Command3, &Form1::Command3_clicked);
-        } else if (key == "1/x") {
-            click(form.Command5, &Form1::Command5_clicked);
-        } else if (key == "Del") {
-            click(form.CE, &Form1::CE_clicked);
-        } else if (key == "C") {
-            click(form.C, &Form1::C_clicked);
-        } else if (key == "=") {
-            click(form.Command2, &Form1::Command2_clicked);
-        } else if (key == "=C") {
-            click(form.CO, &Form1::CO_clicked);
-        } else if (key == "?") {
-            click(form.Command4, &Form1::Command4_clicked);
-        } else if (key == "Enter") {
+        if (key == "Enter") {
             form.Command7_clicked();
         } else if (key == "Esc") {
             form.Command6_clicked();
+        } else if (const OnScreenKey* k = keyByCaption(key)) {
+            if (k->model(form).enabled) {
+                k->click(form);
+            } else {
+                ADD_FAILURE() << "the key " << key << " is disabled in \"" << keys << "\"";
+            }
         } else {
             ADD_FAILURE() << "unknown key " << key;
         }

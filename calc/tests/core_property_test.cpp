@@ -1,5 +1,7 @@
 #include "core_fixture.h"
 
+#include "calc/key_list.h"
+
 #include "tape/numberAt.h"
 
 #include <functional>
@@ -10,45 +12,32 @@
 namespace calc::test {
 namespace {
 
-struct OnScreenKey {
-    const char* name;
-    std::function<const controls::Key&(const Form1&)> key;
-    std::function<void(Form1&)> click;
+// What a random sequence may press: the on-screen keys, Esc and Enter.
+struct Press {
+    std::string name; // as Calculator::run spells it, so a trail can be replayed
+    controls::Key& (*key)(Form1&);
+    void (*click)(Form1&);
 };
 
-const std::vector<OnScreenKey>& onScreenKeys() {
-    static const std::vector<OnScreenKey> keys = [] {
-        std::vector<OnScreenKey> k;
-        for (int d = 0; d <= 9; ++d) {
-            k.push_back({"digit",
-                         [d](const Form1& f) -> const controls::Key& {
-                             return f.Zifra[static_cast<std::size_t>(d)];
-                         },
-                         [d](Form1& f) { f.Zifra_clicked(d); }});
+const std::vector<Press>& presses() {
+    static const std::vector<Press> all = [] {
+        std::vector<Press> p;
+        for (const OnScreenKey& k : onScreenKeys()) {
+            std::string caption;
+            for (const char32_t c : k.caption) {
+                if (c != U' ') {
+                    caption += utf8(Text(1, c));
+                }
+            }
+            p.push_back({caption, k.model, k.click});
         }
-        const auto add = [&k](const char* name, controls::Key Form1::*key, void (Form1::*click)()) {
-            k.push_back({name, [key](const Form1& f) -> const controls::Key& { return f.*key; },
-                         [click](Form1& f) { (f.*click)(); }});
-        };
-        add(".", &Form1::tochka, &Form1::tochka_clicked);
-        add("+", &Form1::cmdPlus, &Form1::cmdPlus_clicked);
-        add("-", &Form1::cmdMinus, &Form1::cmdMinus_clicked);
-        add("X", &Form1::cmdProizv, &Form1::cmdProizv_clicked);
-        add("/", &Form1::cmdDelen, &Form1::cmdDelen_clicked);
-        add("(", &Form1::cmdLSkobka, &Form1::cmdLSkobka_clicked);
-        add(")", &Form1::cmdRSkobka, &Form1::cmdRSkobka_clicked);
-        add("+/-", &Form1::Command3, &Form1::Command3_clicked);
-        add("1/x", &Form1::Command5, &Form1::Command5_clicked);
-        add("Del", &Form1::CE, &Form1::CE_clicked);
-        add("C", &Form1::C, &Form1::C_clicked);
-        add("=", &Form1::Command2, &Form1::Command2_clicked);
-        add("=C", &Form1::CO, &Form1::CO_clicked);
-        add("?", &Form1::Command4, &Form1::Command4_clicked);
-        add("Esc", &Form1::Command6, &Form1::Command6_clicked);
-        add("Enter", &Form1::Command7, &Form1::Command7_clicked);
-        return k;
+        p.push_back({"Esc", [](Form1& f) -> controls::Key& { return f.Command6; },
+                     [](Form1& f) { f.Command6_clicked(); }});
+        p.push_back({"Enter", [](Form1& f) -> controls::Key& { return f.Command7; },
+                     [](Form1& f) { f.Command7_clicked(); }});
+        return p;
     }();
-    return keys;
+    return all;
 }
 
 // What must hold after every event; "" when it does.
@@ -101,7 +90,7 @@ constexpr std::u32string_view kTyped = U"0123456789.+-*/() =\bx";
 std::string runSequence(Calculator& calc, std::uint32_t seed, int events) {
     std::mt19937 random(seed);
     std::string trail;
-    const auto& keys = onScreenKeys();
+    const auto& keys = presses();
     for (int n = 0; n < events; ++n) {
         Form1& f = calc.form;
         if (random() % 3 == 0) {
@@ -109,14 +98,14 @@ std::string runSequence(Calculator& calc, std::uint32_t seed, int events) {
             trail += " k:" + (c == U'\b' ? std::string("<") : utf8(Text(1, c)));
             f.KeyPress(c);
         } else {
-            std::vector<const OnScreenKey*> enabled;
-            for (const OnScreenKey& k : keys) {
+            std::vector<const Press*> enabled;
+            for (const Press& k : keys) {
                 if (k.key(f).enabled) {
                     enabled.push_back(&k);
                 }
             }
-            const OnScreenKey& k = *enabled[random() % enabled.size()];
-            trail += std::string(" ") + k.name;
+            const Press& k = *enabled[random() % enabled.size()];
+            trail += " " + k.name;
             k.click(f);
         }
         const std::string why = broken(f);
