@@ -6,7 +6,7 @@ set -euo pipefail
 declare -A group=(
   [build]="cmake g++ make qt6-base-dev libx11-dev"
   [test]="libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils"
-  [bench]="libbenchmark-dev libmuparser-dev libfparser-dev bc xvfb x11-utils"
+  [bench]="libbenchmark-dev libmuparser-dev libfparser-dev bc time xvfb x11-utils"
 )
 
 wanted=()

@@ -83,6 +83,33 @@ else
     fail "--data-dir -e 1: exit status $status, wanted 2 and no folder '-e'"
 fi
 
+# The command line, the help, the version and a usage error load no
+# library of the window toolkit (the dynamic loader lists what it loads).
+for args in "-e 1/3" "--help" "--version" "--bogus" "--data-dir -e 1"; do
+    # shellcheck disable=SC2086 # the words are the arguments
+    LD_DEBUG=libs "$bin" $args >/dev/null 2>"$work/loaded"
+    if grep -q "calling init: .*libQt" "$work/loaded"; then
+        fail "tabulon $args loaded $(grep -o 'libQt[^ ]*' "$work/loaded" | sort -u | tr '\n' ' ')"
+    elif ! grep -q "calling init: .*libstdc++" "$work/loaded"; then
+        fail "tabulon $args: the loader's list is missing"
+    else
+        passed=$((passed + 1))
+    fi
+done
+
+# No display: one line and status 1, for none named and for one that does
+# not answer (the toolkit would abort there with a core dump).
+for display in "" ":65432"; do
+    DISPLAY=$display "$bin" --data-dir "$work/data" >"$work/out" 2>"$work/err"
+    status=$?
+    if [[ $status -eq 1 && ! -s "$work/out" &&
+        $(cat "$work/err") == "tabulon: cannot open the display; use -e EXPR for the command line" ]]; then
+        passed=$((passed + 1))
+    else
+        fail "DISPLAY='$display': exit status $status, stderr '$(cat "$work/err")'"
+    fi
+done
+
 # Streaming: each answer comes back while standard input is still open.
 coproc calc { "$bin" -e -; }
 for q in '1+1:2' '6*7:42' '1/0:error: Evaluation error <1 / 0> at pos: 2'; do

@@ -1,10 +1,14 @@
 // runCommandLine in process: options, results, errors, exit statuses and
 // the streaming of standard input.
 #include "app/cli.h"
+#include "app/window_start.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -257,6 +261,64 @@ TEST(Cli, ArgumentsChooseTheFace) {
             << shown << " " << a.usageError;
         EXPECT_EQ(a.dataDir, c.dataDir) << shown;
         EXPECT_EQ(a.toolkitArgs, c.toolkit) << shown;
+    }
+}
+
+// The variables of the environment, set (nullptr: unset) for one scope.
+class Environment {
+  public:
+    Environment(std::vector<std::pair<const char*, const char*>> wanted) {
+        for (const auto& [name, value] : wanted) {
+            const char* old = std::getenv(name);
+            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved) {
+            value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+  private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+};
+
+// Without a display the window is not even loaded; a platform that needs
+// none is the toolkit's business.
+TEST(Cli, DisplayNamedByTheEnvironmentOrTheToolkitOptions) {
+    const struct {
+        const char* display;
+        const char* wayland;
+        const char* platform;
+        std::vector<std::string> args;
+        bool named;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, {}, false},
+        {"", "", nullptr, {}, false},
+        {":0", nullptr, nullptr, {}, true},
+        {nullptr, "wayland-0", nullptr, {}, true},
+        {nullptr, nullptr, nullptr, {"-display", ":1"}, true},
+        {nullptr, nullptr, "offscreen", {}, true},
+        {nullptr, nullptr, nullptr, {"--platform", "offscreen"}, true},
+        {nullptr, nullptr, "xcb", {}, false},
+        {nullptr, nullptr, "wayland;xcb:nograb", {}, false},
+        {nullptr, nullptr, "offscreen", {"-platform", "xcb"}, false},
+        {":0", nullptr, "offscreen", {"-platform", "xcb"}, true},
+    };
+    for (auto c : cases) {
+        const Environment env({{"DISPLAY", c.display},
+                               {"WAYLAND_DISPLAY", c.wayland},
+                               {"QT_QPA_PLATFORM", c.platform}});
+        c.args.insert(c.args.begin(), "tabulon");
+        std::vector<char*> argv = argvOf(c.args);
+        const app::Arguments a = app::readArguments(static_cast<int>(c.args.size()), argv.data());
+        EXPECT_EQ(app::displayNamed(a), c.named)
+            << "DISPLAY=" << (c.display ? c.display : "(unset)")
+            << " QT_QPA_PLATFORM=" << (c.platform ? c.platform : "(unset)") << " "
+            << testing::PrintToString(c.args);
     }
 }
 
