@@ -1,6 +1,6 @@
 #include "app/escape.h"
 
-#include "controls/text.h"
+#include "unicode/utf8.h"
 
 namespace app {
 namespace {
@@ -26,8 +26,10 @@ void appendByteEscapes(std::string_view bytes, std::string& out) {
 } // namespace
 
 void appendEscaped(std::string_view text, std::string& out) {
-    for (const char32_t c : controls::fromUtf8(text)) {
-        const std::string bytes = controls::toUtf8(std::u32string_view(&c, 1));
+    std::string bytes;
+    for (const char32_t c : unicode::fromUtf8(text)) {
+        bytes.clear();
+        unicode::appendUtf8(std::u32string_view(&c, 1), bytes);
         if (isControl(c) || (c >= strayByteFirst && c <= strayByteLast)) {
             appendByteEscapes(bytes, out);
         } else {

@@ -2,7 +2,6 @@
 
 #include "app/window_entry.h"
 #include "shell/MainWindow.h"
-#include "shell/appearance/wiring/appearance_wiring.h"
 #include "shell/data_dir.h"
 #include "shell/platform.h"
 
@@ -68,7 +67,6 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     shell::Platform platform;
     calc::Form1 form(platform.services(folder));
     shell::MainWindow window(form, platform, folder);
-    shell::AppearanceWiring appearance(window, platform); // fills the hooks that load() calls
     window.load();
     return QApplication::exec();
 }

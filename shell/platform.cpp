@@ -25,6 +25,12 @@ calc::Text QtClipboard::text() {
     return controls::fromUtf8(clipboard->text().toStdString());
 }
 
+void QtClipboard::setText(const calc::Text& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(QString::fromStdString(controls::toUtf8(text)));
+    }
+}
+
 namespace {
 
 void tell(QWidget* parent, const QString& message) {

@@ -1,1 +1,0 @@
-target_sources(calc PRIVATE evaluate_text.cpp)
