@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <cstdio>
@@ -61,8 +62,12 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     QApplication application(argc, argv);
     guard.reset();
     QApplication::setApplicationName("Tabulon");
-    const QString folder = dataDir.empty() ? shell::defaultDataDir()
-                                           : shell::prepareDataDir(QString::fromStdString(dataDir));
+    const auto chosen = shell::chooseDataDir(dataDir, shell::programDir());
+    if (!chosen) {
+        std::fputs("tabulon: no home folder for the settings; use --data-dir DIR\n", stderr);
+        return 1;
+    }
+    const QString folder = QFile::decodeName(chosen->c_str());
 
     shell::Platform platform;
     calc::Form1 form(platform.services(folder));
