@@ -143,11 +143,8 @@ void Form1::zamena() {
             showCurrentLine();
         } else {
             // replaces the last number; k counts from 1, 0 for none
+            // A ")" there stays closed: the bracket is not counted open again.
             std::size_t k = curExpr.find_last_of(U"*,/+()-") + 1;
-            if (k >= 1 && curExpr[k - 1] == U')') {
-                ++openBrackets;
-                cmdRSkobka.enabled = true;
-            }
             if (k >= 2 && curExpr[k - 1] == U'-' && isOneOf(curExpr[k - 2], U"*/")) {
                 --k; // the minus goes with the old number
             }

@@ -106,7 +106,9 @@ TEST(ZamenaCases, BracketHoldingTheNumberAndZero) {
     }
 }
 
-TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberReopensIt) {
+// The bracket before the replaced number stays closed: counting it open
+// again let ")" close a bracket the line never opened.
+TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberStaysClosed) {
     Form1 form;
     form.curExpr = U"(2+3)4";
     form.pickedNumber = U"5";
@@ -114,8 +116,8 @@ TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberReopensIt) {
     form.cmdRSkobka.enabled = false;
     form.zamena();
     EXPECT_EQ(form.curExpr, U"(2+3)5");
-    EXPECT_EQ(form.openBrackets, 1);
-    EXPECT_TRUE(form.cmdRSkobka.enabled);
+    EXPECT_EQ(form.openBrackets, 0);
+    EXPECT_FALSE(form.cmdRSkobka.enabled);
 
     // Multiplied onto a bracket, the number loses its minus and keeps the
     // blank of a value's text.
