@@ -43,6 +43,50 @@ void preview(Form1& form, const Text& line, const Text& shown, int x) {
     }
 }
 
+// The transfer into an expression with operators: multiplied onto a
+// closing bracket, appended after an operator, or in place of the last
+// number.
+void transferIntoExpression(Form1& f) {
+    using controls::trim;
+    using controls::valueOf;
+    const auto n = [&f] { return trim(f.curNumber); };
+    Text& e = f.curExpr;
+    if (e.back() == U')') {
+        // multiplied onto the bracket, without its minus
+        if (f.curNumber.front() == U'-') {
+            f.curNumber = negatedText(f.curNumber);
+        }
+        e += U"*" + n();
+        f.showCurrentLine();
+    }
+    if (isOneOf(e.back(), U"+,(-")) {
+        // A negative number takes the place of a trailing operator, but not
+        // of an open bracket, which openBrackets still counts.
+        if (valueOf(f.curNumber) < 0 && e.back() != U'(') {
+            e.pop_back();
+        }
+        e += n();
+        f.showCurrentLine();
+        return;
+    }
+    // Replaces the last number; k counts from 1, 0 for none. A ")" there
+    // stays closed: the bracket is not counted open again.
+    std::size_t k = e.find_last_of(U"*,/+()-") + 1;
+    if (k >= 2 && e[k - 1] == U'-' && isOneOf(e[k - 2], U"*/")) {
+        --k; // the minus goes with the old number
+    }
+    e = trim(std::u32string_view(e).substr(0, k)) + n();
+    f.showCurrentLine();
+    if (valueOf(f.curNumber) < 0 && k >= 2 && k <= e.size()) {
+        if (e[k - 1] == U'+') {
+            e = e.substr(0, k - 1) + n();
+        } else if (e[k - 1] == U'-') {
+            e = e.substr(0, k - 1) + U"+" + trim(negatedText(f.curNumber));
+        }
+        f.showCurrentLine();
+    }
+}
+
 } // namespace
 
 void Form1::deyN_MouseMove(int N, int x) {
@@ -123,42 +167,7 @@ void Form1::zamena() {
             bracketsFromLine();
         }
     } else {
-        if (curExpr.back() == U')') {
-            // multiplied onto the bracket, without its minus
-            if (curNumber.front() == U'-') {
-                curNumber = negatedText(curNumber);
-            }
-            curExpr += U"*" + n();
-            showCurrentLine();
-        }
-        if (isOneOf(curExpr.back(), U"+,(-")) {
-            // A negative number takes the place of a trailing operator, but
-            // not of an open bracket, which openBrackets still counts.
-            if (valueOf(curNumber) >= 0 || curExpr.back() == U'(') {
-                curExpr += n();
-            } else {
-                curExpr.pop_back();
-                curExpr += n();
-            }
-            showCurrentLine();
-        } else {
-            // replaces the last number; k counts from 1, 0 for none
-            // A ")" there stays closed: the bracket is not counted open again.
-            std::size_t k = curExpr.find_last_of(U"*,/+()-") + 1;
-            if (k >= 2 && curExpr[k - 1] == U'-' && isOneOf(curExpr[k - 2], U"*/")) {
-                --k; // the minus goes with the old number
-            }
-            curExpr = trim(std::u32string_view(curExpr).substr(0, k)) + n();
-            showCurrentLine();
-            if (valueOf(curNumber) < 0 && k >= 2 && k <= curExpr.size()) {
-                if (curExpr[k - 1] == U'+') {
-                    curExpr = curExpr.substr(0, k - 1) + n();
-                } else if (curExpr[k - 1] == U'-') {
-                    curExpr = curExpr.substr(0, k - 1) + U"+" + trim(negatedText(curNumber));
-                }
-                showCurrentLine();
-            }
-        }
+        transferIntoExpression(*this);
     }
 
     // A number picked from text the keys did not build may carry brackets;
