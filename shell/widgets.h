@@ -25,6 +25,7 @@ class KeyLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override; // key_caption.cpp
 
   private:
     bool leftDown_ = false;
