@@ -1,6 +1,7 @@
 #include "shell/widgets.h"
 
 #include "shell/close_box.h"
+#include "shell/x11_pointer.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -47,7 +48,10 @@ TapeLabel::TapeLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TapeLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(event->position().toPoint().x());
+    // The toolkit's position comes in whole units of its own, each of
+    // several screen pixels at a scale; the cells are measured to the pixel.
+    const std::optional<QPointF> pointer = pointerIn(*this);
+    emit moved(pointer ? pointer->x() : event->position().x());
     event->accept();
 }
 

@@ -39,7 +39,7 @@ class TapeLabel : public QLabel {
     explicit TapeLabel(QWidget* parent);
 
   signals:
-    void moved(int x);
+    void moved(double x); // not rounded: a cell may end inside a pixel
     void pressed(Qt::MouseButton button);
     void released(Qt::MouseButton button);
     void doubleClicked(Qt::MouseButton button);

@@ -47,7 +47,7 @@ void MainWindow::connectControls() {
             [this](const QString& text) { form_.Text1.text = modelText(text); });
 
     const Twips twips = Twips::forScreen(this);
-    connect(dey_, &TapeLabel::moved, this, [this, twips](int x) {
+    connect(dey_, &TapeLabel::moved, this, [this, twips](double x) {
         forward([this, x, twips] { form_.dey_MouseMove(twips.fromPixels(x)); });
     });
     connect(dey_, &TapeLabel::pressed, this, [this](Qt::MouseButton button) {
@@ -55,7 +55,7 @@ void MainWindow::connectControls() {
     });
     for (int N = 2; N <= 6; ++N) {
         TapeLabel* label = tapeLines_[static_cast<size_t>(N)];
-        connect(label, &TapeLabel::moved, this, [this, N, twips](int x) {
+        connect(label, &TapeLabel::moved, this, [this, N, twips](double x) {
             forward([this, N, x, twips] { form_.deyN_MouseMove(N, twips.fromPixels(x)); });
         });
         connect(label, &TapeLabel::pressed, this,
