@@ -235,13 +235,15 @@ void Compiler::reset() {
     // last compile need clearing.
     for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
         p_.Vars[static_cast<std::size_t>(v)].Name.clear();
-        p_.varValues_[static_cast<std::size_t>(v)] = 0;
+        p_.cells_[static_cast<std::size_t>(v)] = 0;
     }
-    p_.varValues_[0] = 0;
+    p_.cells_[0] = 0;
     p_.ETTop = 0;
     p_.varTop_ = 0;
     p_.varSlotCount_ = 0;
     p_.percentBaseCount_ = 0;
+    p_.planState_ = clsExprParser::PlanState::fresh;
+    p_.tableState_ = clsExprParser::TableState::current;
     p_.angleUnit_ = "RAD";
     p_.AngleFactor = 1;
     p_.errorDescription_.clear();
