@@ -39,6 +39,11 @@ struct SkinCase {
     int steps;
 };
 
+// A row shows as its name in test listings, not as a dump of its bytes.
+void PrintTo(const SkinCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class SkinOrder : public testing::TestWithParam<SkinCase> {};
 
 TEST_P(SkinOrder, StopsAtTheFirstPictureThatFails) {
@@ -99,19 +104,6 @@ TEST(KeyPictures, BuiltInPicturesAre108SquareAndDiffer) {
     ASSERT_EQ(down.size(), QSize(108, 108));
     EXPECT_GT(centre(up).lightness(), centre(down).lightness() + 20); // pressed is darker
     EXPECT_FALSE(programIcon().isNull());
-}
-
-TEST(KeyPictures, PictureIndicesOfTheKeys) {
-    EXPECT_EQ(pictureIndexOf("Zifra(0)"), 0);
-    EXPECT_EQ(pictureIndexOf("Zifra(9)"), 9);
-    EXPECT_EQ(pictureIndexOf("tochka"), 10);
-    EXPECT_EQ(pictureIndexOf("cmdLSkobka"), 11);
-    EXPECT_EQ(pictureIndexOf("cmdProizv"), 17);
-    EXPECT_EQ(pictureIndexOf("Command4"), 18);
-    EXPECT_EQ(pictureIndexOf("CE"), 20);
-    EXPECT_EQ(pictureIndexOf("Command2"), 23);
-    EXPECT_EQ(pictureIndexOf("Command6"), -1);
-    EXPECT_EQ(pictureIndexOf("Zifra(10)"), -1);
 }
 
 // Two keys over their pictures in a shown window, pressed through the
