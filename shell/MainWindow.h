@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <array>
@@ -89,6 +90,8 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
     bool handleKeyPress(QKeyEvent* event);
+    bool handleBesideKeys(QKeyEvent* event); // copy and recall
+    bool handleWheel(QWidget* target, QWheelEvent* event);
     bool isMenuShortcut(const QKeyEvent* event) const;
     void tapeLinePressed(int N, Qt::MouseButton button);
     void tapeLineReleased(int N, Qt::MouseButton button);
@@ -145,6 +148,8 @@ class MainWindow : public QWidget {
     bool exiting_ = false;
     bool shutdownRan_ = false;
     std::array<bool, 7> afterDoubleClick_{};
+    QWidget* wheelTarget_ = nullptr; // where the wheel's parts of a notch add up
+    int wheelRest_ = 0;
     QString syntaxMessage_;
     QSize clientPixels_;
 };
