@@ -64,7 +64,6 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    delete hideKey_; // it watches keyState_, which goes before the children
 }
 
 QString MainWindow::settingsPath() const {
@@ -118,7 +117,9 @@ void showScrollBar(QScrollBar* widget, const controls::ScrollBar& model) {
 void showLabel(QLabel* widget, const calc::Text& caption) {
     const QString text = qText(caption);
     if (widget->text() != text) {
+        const QString before = widget->text();
         widget->setText(text);
+        accessibility::textChanged(widget, before, text);
     }
 }
 
