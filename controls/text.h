@@ -3,6 +3,8 @@
 // shared readings of a text.
 #pragma once
 
+#include "unicode/utf8.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,10 +12,9 @@ namespace controls {
 
 using Text = std::u32string;
 
-// UTF-8 to characters. A byte that is not part of valid UTF-8 becomes
-// U+DC80..U+DCFF (its value + 0xDC00), so toUtf8 gives back the same bytes.
-Text fromUtf8(std::string_view bytes);
-std::string toUtf8(std::u32string_view text);
+// UTF-8 to characters and back; invalid bytes survive the round trip.
+using unicode::fromUtf8;
+using unicode::toUtf8;
 
 // Blanks (spaces only) removed at both ends, at the start, at the end.
 Text trim(std::u32string_view text);

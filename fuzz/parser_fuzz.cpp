@@ -1,5 +1,6 @@
 // Any bytes as an expression, then every evaluating and variable member.
 #include "parser/clsExprParser.h"
+#include "parser/codes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
                                 size > 0 ? size - 1 : 0);
     parser::clsExprParser p;
-    p.StoreExpression(text);
+    (void)p.StoreExpression(text);
     static const char* const units[] = {"RAD", "deg", "Grad", "turns"};
     p.setAngleUnit(units[control & 3U]);
     (void)p.AngleUnit();
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double again = p.Eval();
     bool random = false;
     for (const parser::EtRow& row : p.table()) {
-        random = random || row.Id == 17;
+        random = random || row.Id == parser::code::rnd;
     }
     if (!random && p.lastError().number == 0 && std::memcmp(&v, &again, sizeof v) != 0) {
         __builtin_trap(); // a repeated Eval must agree

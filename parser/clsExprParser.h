@@ -11,6 +11,10 @@
 
 namespace parser {
 
+namespace detail {
+class Compiler;
+} // namespace detail
+
 // Raised by Zeta_ only; every other failure travels as a result.
 class ArithmeticError : public std::runtime_error {
   public:
@@ -55,7 +59,8 @@ class clsExprParser {
 
     clsExprParser();
 
-    bool StoreExpression(std::string_view strExpr); // UTF-8
+    // UTF-8; false with the message in ErrorDescription when it does not compile.
+    [[nodiscard]] bool StoreExpression(std::string_view strExpr);
     const std::string& Expression() const;
     std::int32_t VarTop() const;
     std::string VarName(std::int32_t Index) const;
@@ -69,8 +74,9 @@ class clsExprParser {
     std::string AngleUnit();
     void setAngleUnit(std::string_view AngleUM);
     const std::string& ErrorDescription() const;
-    double Eval();
-    double Eval1(double x);
+    // 0 on a failure, which the last-error record then describes.
+    [[nodiscard]] double Eval();
+    [[nodiscard]] double Eval1(double x);
     double Zeta_(double x);
     void ET_Dump(std::int32_t level) const;
 
@@ -82,30 +88,22 @@ class clsExprParser {
     std::string argName(std::int32_t row, std::int32_t slot) const;
 
   private:
+    friend class detail::Compiler;
+
     // A variable record; its Value lives in varValues_ at the same index,
     // densely packed for the copy into the table.
     struct Variable {
         std::string Name;
     };
-    struct CompileState;
-
-    bool Compile();
-    bool EvaluateTable(double& result);
+    [[nodiscard]] bool Compile();
+    [[nodiscard]] bool EvaluateTable(double& result);
+    double rowValue(std::int32_t id, std::uint32_t r, double a, double b);
     void CopyVariables();
     void reportFailure(std::int32_t number) noexcept;
     void clearLastError();
     void setEvalError(const EtRow& row) noexcept;
     double PercentOf(std::int32_t r) const;
     double nextRandom();
-
-    // compile steps (compile.cpp)
-    bool fail(std::string message);
-    bool createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl, std::int32_t pos,
-                   std::int32_t id);
-    // Into slot (1 or 2) of the newest row; a name links that slot.
-    bool StoreOperand(std::int32_t slot);
-    bool AddVariable(std::u32string_view name, std::int32_t slot);
-    void orderAndLink();
 
     std::string expression_;
     bool Compiled = false;

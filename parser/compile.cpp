@@ -1,6 +1,7 @@
 // The compiler: one left-to-right pass over the characters builds the rows,
 // then the rows are ordered by priority and linked to their consumers.
 #include "parser/clsExprParser.h"
+#include "parser/codes.h"
 #include "parser/detail.h"
 
 #include <algorithm>
@@ -17,6 +18,19 @@ namespace {
 // Longer texts could overflow the 32-bit positions and levels.
 constexpr std::size_t maxTextLength = 100'000'000;
 
+// The rank of an operator within its bracket level (10 per level).
+namespace rank {
+constexpr std::int64_t comparison = 1;
+constexpr std::int64_t adding = 2;
+constexpr std::int64_t sign = 10 + adding; // as if in a further bracket
+constexpr std::int64_t multiplying = 3;
+constexpr std::int64_t power = 4;
+constexpr std::int64_t postfix = 9;
+} // namespace rank
+
+// The level of the one row of an expression without operators.
+constexpr std::int64_t loneOperandLevel = 1;
+
 std::string posText(std::int32_t pos) {
     return " " + std::to_string(pos);
 }
@@ -26,13 +40,20 @@ struct SmallName {
     std::size_t size = 0;
     std::string_view view() const { return {text.data(), size}; }
     bool empty() const { return size == 0; }
+    // A listed name is ASCII and at most 7 characters.
+    void assign(Chars name) {
+        size = name.size();
+        std::transform(name.begin(), name.end(), text.begin(),
+                       [](char32_t ch) { return static_cast<char>(ch); });
+    }
 };
 
 // Byte offset of a slot's Value in the table: the walk writes through it
 // with one add.
-std::size_t slotOffset(std::int32_t row, std::size_t slot) {
-    return static_cast<std::size_t>(row) * sizeof(EtRow) + offsetof(EtRow, Arg) +
-           slot * sizeof(ArgSlot) + offsetof(ArgSlot, Value);
+std::uint32_t slotOffset(std::int32_t row, std::size_t slot) {
+    return static_cast<std::uint32_t>(static_cast<std::size_t>(row) * sizeof(EtRow) +
+                                      offsetof(EtRow, Arg) + slot * sizeof(ArgSlot) +
+                                      offsetof(ArgSlot, Value));
 }
 
 // Field by field: a whole-row assignment compiles to a block store whose
@@ -53,44 +74,86 @@ void clearRow(EtRow& row) {
 
 } // namespace
 
-// State of one compile. Signs get a bracket level of their own: a sign and
-// its operand are levelled as if both stood in a further pair of brackets
-// that closes where the operand ends, so "-(2+3)" and "--2" negate the
-// whole operand before any operator takes it. For a sign before a plain
-// operand this is the usual level 10(d + 1) + 2.
-struct clsExprParser::CompileState {
-    std::int64_t depth = 0;
-    SmallName pendingFun;
-    SmallName cmpOp;
-    bool operandPending = false;
+namespace detail {
+
+// One compile of the parser's stored expression into its table. Signs get a
+// bracket level of their own: a sign and its operand are levelled as if both
+// stood in a further pair of brackets that closes where the operand ends, so
+// "-(2+3)" and "--2" negate the whole operand before any operator takes it.
+// For a sign before a plain operand this is the usual level 10(d + 1) + 2.
+class Compiler {
+  public:
+    explicit Compiler(clsExprParser& parser) : p_(parser), token_(parser.token_) {}
+
+    [[nodiscard]] bool run();
+
+  private:
+    // What the loop does after a character: the next one, or the same again.
+    enum class Read : std::uint8_t { failed, next, again };
+
+    clsExprParser& p_;
+    std::u32string& token_;
+    std::int64_t depth_ = 0;
+    SmallName pendingFun_;
+    SmallName cmpOp_;
+    bool operandPending_ = false;
     struct Sign {
         std::int64_t depth;
         std::int32_t row;
     };
-    std::array<Sign, maxRows> signs; // written before read
-    std::int32_t signCount = 0;
+    std::array<Sign, clsExprParser::maxRows> signs_; // written before read
+    std::int32_t signCount_ = 0;
 
-    std::int64_t level() const { return 10 * (depth + signCount); }
+    std::int64_t level() const { return 10 * (depth_ + signCount_); }
     // The operand of every sign at this depth or deeper ends here.
     void endSigns(std::int64_t atDepth) {
-        while (signCount > 0 && signs[static_cast<std::size_t>(signCount - 1)].depth >= atDepth) {
-            --signCount;
+        while (signCount_ > 0 &&
+               signs_[static_cast<std::size_t>(signCount_ - 1)].depth >= atDepth) {
+            --signCount_;
         }
     }
+    EtRow& newest() { return p_.ET[static_cast<std::size_t>(p_.ETTop)]; }
+    static Read done(bool ok) { return ok ? Read::next : Read::failed; }
+
+    void reset();
+    [[nodiscard]] Read character(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool openBracket(std::int32_t pos);
+    [[nodiscard]] bool closeBracket(std::int32_t pos);
+    [[nodiscard]] bool addOrSign(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool operatorRow(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool secondArgument(std::int32_t pos);
+    [[nodiscard]] bool bar(std::int32_t pos);
+    [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
+    [[nodiscard]] Read impliedProduct(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool takeOperand();
+    [[nodiscard]] bool finish();
+
+    [[nodiscard]] bool fail(std::string message);
+    [[nodiscard]] bool createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
+                                 std::int32_t pos, std::int32_t id);
+    // Into slot (1 or 2) of the newest row; a name links that slot.
+    [[nodiscard]] bool StoreOperand(std::int32_t slot);
+    [[nodiscard]] bool AddVariable(std::u32string_view name, std::int32_t slot);
+
+    void orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
+    void keepPercentBases();
+    void linkRows(const std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
+    void collectVariableSlots();
 };
 
-bool clsExprParser::fail(std::string message) {
-    errorDescription_ = std::move(message);
+bool Compiler::fail(std::string message) {
+    p_.errorDescription_ = std::move(message);
     return false;
 }
 
-bool clsExprParser::createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
-                              std::int32_t pos, std::int32_t id) {
-    if (ETTop >= maxRows) {
-        return fail("expression too long: more than " + std::to_string(maxRows) + " operations");
+bool Compiler::createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
+                         std::int32_t pos, std::int32_t id) {
+    if (p_.ETTop >= clsExprParser::maxRows) {
+        return fail("expression too long: more than " + std::to_string(clsExprParser::maxRows) +
+                    " operations");
     }
-    ++ETTop;
-    EtRow& row = ET[static_cast<std::size_t>(ETTop)];
+    ++p_.ETTop;
+    EtRow& row = newest();
     clearRow(row);
     std::copy(fun.begin(), fun.end(), row.Fun.begin());
     row.Id = id;
@@ -100,29 +163,30 @@ bool clsExprParser::createRow(std::string_view fun, std::int32_t argTop, std::in
     return true;
 }
 
-bool clsExprParser::AddVariable(std::u32string_view name, std::int32_t slot) {
-    nameBuf_.clear();
-    detail::appendUtf8(name, nameBuf_);
+bool Compiler::AddVariable(std::u32string_view name, std::int32_t slot) {
+    std::string& nameBuf = p_.nameBuf_;
+    nameBuf.clear();
+    unicode::appendUtf8(name, nameBuf);
     std::int32_t idx = 0;
-    for (std::int32_t v = 1; v <= varTop_; ++v) {
-        if (Vars[static_cast<std::size_t>(v)].Name == nameBuf_) {
+    for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
+        if (p_.Vars[static_cast<std::size_t>(v)].Name == nameBuf) {
             idx = v;
             break;
         }
     }
     if (idx == 0) {
-        if (varTop_ >= tableSize) {
+        if (p_.varTop_ >= clsExprParser::tableSize) {
             return fail("too many Vars");
         }
-        idx = ++varTop_;
-        Vars[static_cast<std::size_t>(idx)].Name = nameBuf_;
+        idx = ++p_.varTop_;
+        p_.Vars[static_cast<std::size_t>(idx)].Name = nameBuf;
     }
-    ET[static_cast<std::size_t>(ETTop)].Arg[static_cast<std::size_t>(slot - 1)].Idx = idx;
+    newest().Arg[static_cast<std::size_t>(slot - 1)].Idx = idx;
     return true;
 }
 
-bool clsExprParser::StoreOperand(std::int32_t slot) {
-    ArgSlot& target = ET[static_cast<std::size_t>(ETTop)].Arg[static_cast<std::size_t>(slot - 1)];
+bool Compiler::StoreOperand(std::int32_t slot) {
+    ArgSlot& target = newest().Arg[static_cast<std::size_t>(slot - 1)];
     const Chars token = token_;
     double value = 0;
     // A name: no unit reading can start with a letter other than E or e,
@@ -133,7 +197,7 @@ bool clsExprParser::StoreOperand(std::int32_t slot) {
         token.find_first_of(U"\u00B0'\"") == Chars::npos) {
         return AddVariable(token, slot);
     }
-    if (detail::ParseUnitNumber(token, value, errorDescription_)) {
+    if (ParseUnitNumber(token, value, p_.errorDescription_)) {
         target.Value = value;
         return true;
     }
@@ -142,29 +206,396 @@ bool clsExprParser::StoreOperand(std::int32_t slot) {
         const char32_t c0 = lower(token[0]);
         const char32_t c1 = lower(token[1]);
         if (c0 == 'p' && c1 == 'i') {
-            target.Value = detail::pi;
+            target.Value = pi;
             return true;
         }
         if (c0 == 'e' && c1 == 'u') {
-            target.Value = detail::eulerConst;
+            target.Value = eulerConst;
             return true;
         }
     }
-    if (detail::IsNumber(token)) {
-        target.Value = detail::leadingNumber(token);
+    if (IsNumber(token)) {
+        target.Value = leadingNumber(token);
         return true;
     }
-    if (detail::ParseAngleDMS(token, value)) {
+    if (ParseAngleDMS(token, value)) {
         target.Value = value;
         return true;
     }
-    if (detail::IsLetter(token)) {
+    if (IsLetter(token)) {
         return AddVariable(token, slot);
     }
     std::string message = "variable name must start with a letter: ";
-    detail::appendUtf8(token, message);
+    unicode::appendUtf8(token, message);
     return fail(std::move(message));
 }
+
+void Compiler::reset() {
+    // Rows are initialised as they are created; only the variables of the
+    // last compile need clearing.
+    for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
+        p_.Vars[static_cast<std::size_t>(v)].Name.clear();
+        p_.varValues_[static_cast<std::size_t>(v)] = 0;
+    }
+    p_.varValues_[0] = 0;
+    p_.ETTop = 0;
+    p_.varTop_ = 0;
+    p_.varSlotCount_ = 0;
+    p_.percentBaseCount_ = 0;
+    p_.angleUnit_ = "RAD";
+    p_.AngleFactor = 1;
+    p_.errorDescription_.clear();
+    token_.clear();
+    p_.savedToken_.clear();
+}
+
+bool Compiler::run() {
+    reset();
+    std::u32string& text = p_.text_;
+    unicode::decodeUtf8(p_.expression_, text);
+    const std::size_t n = text.size();
+    if (n > maxTextLength) {
+        return fail("expression too long");
+    }
+    if (std::count(text.begin(), text.end(), U'|') % 2 != 0) {
+        return fail("abs symbols |.| mismatch");
+    }
+    std::size_t i = 0;
+    while (i < n) {
+        const Read r = character(text[i], static_cast<std::int32_t>(i + 1));
+        if (r == Read::failed || !takeOperand()) {
+            return false;
+        }
+        if (r == Read::next) {
+            ++i;
+        }
+    }
+    return finish();
+}
+
+// One character by its class; then takeOperand.
+Compiler::Read Compiler::character(char32_t c, std::int32_t pos) {
+    switch (c) {
+    case ' ':
+        return Read::next;
+    case '(':
+    case '[':
+    case '{':
+        return done(openBracket(pos));
+    case ')':
+    case ']':
+    case '}':
+        return done(closeBracket(pos));
+    case '+':
+    case '-':
+        return done(addOrSign(c, pos));
+    case '*':
+    case '/':
+    case '\\':
+    case '^':
+    case '!':
+    case '%':
+        return done(operatorRow(c, pos));
+    case ';':
+        return done(secondArgument(pos));
+    case '|':
+        return done(bar(pos));
+    case '=':
+    case '<':
+    case '>':
+        return done(comparison(c, pos));
+    case 'x':
+    case 'y':
+    case 'z':
+    case 'X':
+    case 'Y':
+    case 'Z':
+        return impliedProduct(c, pos);
+    default:
+        token_.push_back(c);
+        return Read::next;
+    }
+}
+
+bool Compiler::openBracket(std::int32_t pos) {
+    ++depth_;
+    if (token_.empty()) {
+        return true;
+    }
+    const FunctionInfo f = lookupFunction(Chars(token_));
+    if (f.kind == FunctionKind::oneArg) {
+        SmallName name;
+        name.assign(token_);
+        if (!createRow(name.view(), 1, level(), pos, f.id)) {
+            return false;
+        }
+    } else if (f.kind == FunctionKind::twoArg) {
+        pendingFun_.assign(token_);
+    } else {
+        std::string message = "Function <";
+        unicode::appendUtf8(token_, message);
+        return fail(message + "> unknown at pos " + posText(pos));
+    }
+    token_.clear();
+    return true;
+}
+
+bool Compiler::closeBracket(std::int32_t pos) {
+    --depth_;
+    if (depth_ < 0) {
+        return fail("Too many closing brackets at pos " + posText(pos));
+    }
+    endSigns(depth_ + 1);
+    return true;
+}
+
+bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
+    if (ExponentSignPending(token_)) {
+        token_.push_back(c);
+        return true;
+    }
+    const char fun[2] = {static_cast<char>(c), '\0'};
+    const std::int32_t id = c == '+' ? code::add : code::subtract;
+    if (!token_.empty()) {
+        endSigns(depth_);
+        if (!createRow({fun, 1}, 2, level() + rank::adding, pos, id)) {
+            return false;
+        }
+    } else {
+        if (!createRow({fun, 1}, 2, level() + rank::sign, pos, id)) {
+            return false;
+        }
+        signs_[static_cast<std::size_t>(signCount_++)] = {depth_, p_.ETTop};
+        token_.assign(U"0"); // the row computes 0 + x or 0 - x
+    }
+    operandPending_ = true;
+    return true;
+}
+
+// "*", "/", "\", "^" and the postfix "!" and "%".
+bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
+    endSigns(depth_);
+    const char fun[2] = {static_cast<char>(c), '\0'};
+    const bool postfix = c == '!' || c == '%';
+    const std::int64_t r = c == '^' ? rank::power : (postfix ? rank::postfix : rank::multiplying);
+    if (!createRow({fun, 1}, postfix ? 1 : 2, level() + r, pos, FunctionId({fun, 1}))) {
+        return false;
+    }
+    operandPending_ = true;
+    if (postfix) {
+        p_.savedToken_ = token_;
+    }
+    return true;
+}
+
+// ";": the row of the pending two-argument function.
+bool Compiler::secondArgument(std::int32_t pos) {
+    if (pendingFun_.empty()) {
+        return fail("syntax error at pos:" + posText(pos));
+    }
+    endSigns(depth_);
+    if (!createRow(pendingFun_.view(), 2, level(), pos, FunctionId(pendingFun_.view()))) {
+        return false;
+    }
+    operandPending_ = true;
+    pendingFun_.size = 0;
+    return true;
+}
+
+// A bar after an operand closes, any other opens an "abs" row.
+bool Compiler::bar(std::int32_t pos) {
+    if (!token_.empty()) {
+        return closeBracket(pos);
+    }
+    ++depth_;
+    return createRow("abs", 1, level(), pos, code::abs);
+}
+
+// The first comparison character makes the row; a second one directly
+// after it extends the operator.
+bool Compiler::comparison(char32_t c, std::int32_t pos) {
+    if (cmpOp_.empty()) {
+        endSigns(depth_);
+        if (!createRow("", 2, 0, pos, code::none)) {
+            return false;
+        }
+        operandPending_ = true;
+    } else if (signCount_ > 0 && signs_[static_cast<std::size_t>(signCount_ - 1)].row == p_.ETTop) {
+        --signCount_; // the sign's row becomes the comparison
+    }
+    if (cmpOp_.size < 2) {
+        cmpOp_.text[cmpOp_.size++] = static_cast<char>(c);
+    }
+    EtRow& row = newest();
+    row.Fun.fill('\0');
+    std::copy_n(cmpOp_.text.begin(), cmpOp_.size, row.Fun.begin());
+    row.Id = FunctionId(cmpOp_.view());
+    row.PosInExpr = pos;
+    row.ArgTop = 2;
+    row.PriLvl = static_cast<std::int32_t>(level() + rank::comparison);
+    return true;
+}
+
+// x, y or z after a number: "*" is implied and the letter read again.
+Compiler::Read Compiler::impliedProduct(char32_t c, std::int32_t pos) {
+    if (!IsNumber(token_)) {
+        token_.push_back(c);
+        return Read::next;
+    }
+    endSigns(depth_);
+    if (!createRow("*", 2, level() + rank::multiplying, pos, code::multiply)) {
+        return Read::failed;
+    }
+    operandPending_ = true;
+    return Read::again;
+}
+
+// A row made at this character takes the token as its first operand; any
+// other character ends a comparison operator.
+bool Compiler::takeOperand() {
+    if (!operandPending_) {
+        cmpOp_.size = 0;
+        return true;
+    }
+    if (token_.empty()) {
+        return fail("missing argument");
+    }
+    if (!StoreOperand(1)) {
+        return false;
+    }
+    token_.clear();
+    operandPending_ = false;
+    // The operand of a postfix row also stands before whatever follows.
+    const std::int32_t id = newest().Id;
+    if (id == code::percent || id == code::fact) {
+        token_ = p_.savedToken_;
+    }
+    return true;
+}
+
+bool Compiler::finish() {
+    if (depth_ > 0) {
+        return fail("Not enough closing brackets");
+    }
+    if (p_.ETTop < 1) {
+        if (!createRow("+", 2, loneOperandLevel, 1, code::add)) {
+            return false;
+        }
+    }
+    // Each row's last slot takes the operand that follows it in the text;
+    // row ETTop + 1 is the empty row beyond the last.
+    auto& et = p_.ET;
+    clearRow(et[static_cast<std::size_t>(p_.ETTop) + 1]);
+    for (std::int32_t d = 1; d <= p_.ETTop; ++d) {
+        EtRow& row = et[static_cast<std::size_t>(d)];
+        row.Arg[static_cast<std::size_t>(row.ArgTop - 1)] =
+            et[static_cast<std::size_t>(d + 1)].Arg[0];
+    }
+    if (!token_.empty()) {
+        if (!StoreOperand(newest().ArgTop)) {
+            return false;
+        }
+    }
+    std::array<std::int32_t, clsExprParser::tableSize + 1> order; // written before read
+    orderRows(order);
+    keepPercentBases();
+    linkRows(order);
+    collectVariableSlots();
+    return true;
+}
+
+// Stable sort of the row numbers by level, highest first, into PriIdx.
+void Compiler::orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
+    auto& et = p_.ET;
+    const std::int32_t top = p_.ETTop;
+    // The key puts the level above the row number.
+    std::array<std::uint64_t, clsExprParser::tableSize> keys; // written before read
+    for (std::int32_t r = 1; r <= top; ++r) {
+        const auto lvl = static_cast<std::uint32_t>(et[static_cast<std::size_t>(r)].PriLvl);
+        keys[static_cast<std::size_t>(r - 1)] =
+            (std::uint64_t{0xFFFFFFFFU - lvl} << 32U) | static_cast<std::uint32_t>(r);
+    }
+    std::sort(keys.begin(), keys.begin() + top);
+    for (std::int32_t k = 1; k <= top; ++k) {
+        order[static_cast<std::size_t>(k)] =
+            static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
+        et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
+    }
+}
+
+// The operand before the operator ahead of each percent row, kept before
+// the links clear the receiving slots.
+void Compiler::keepPercentBases() {
+    auto& et = p_.ET;
+    p_.percentBaseCount_ = 0;
+    for (std::int32_t r = 2; r <= p_.ETTop; ++r) {
+        const EtRow& before = et[static_cast<std::size_t>(r - 1)];
+        if (et[static_cast<std::size_t>(r)].Id == code::percent && code::isArithmetic(before.Id)) {
+            p_.percentBases_[static_cast<std::size_t>(p_.percentBaseCount_++)] = {r - 1,
+                                                                                  before.Arg[0]};
+        }
+    }
+}
+
+// A result goes to the unlinked neighbour with the higher level, to the
+// left one on a tie, so equal operators associate to the left. The rows not
+// linked yet form a list, so each neighbour is found at once. The receiving
+// slot loses its variable link: no variable may be copied over a result.
+void Compiler::linkRows(const std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
+    const auto row = [this](std::int32_t r) -> EtRow& {
+        return p_.ET[static_cast<std::size_t>(r)];
+    };
+    const std::int32_t top = p_.ETTop;
+    std::array<std::int32_t, clsExprParser::tableSize + 2> prev; // written before read
+    std::array<std::int32_t, clsExprParser::tableSize + 2> next;
+    for (std::int32_t r = 0; r <= top + 1; ++r) {
+        prev[static_cast<std::size_t>(r)] = r - 1;
+        next[static_cast<std::size_t>(r)] = r + 1;
+    }
+    for (std::int32_t k = 1; k <= top; ++k) {
+        const std::int32_t r = order[static_cast<std::size_t>(k)];
+        const std::int32_t p = prev[static_cast<std::size_t>(r)];
+        const std::int32_t q = next[static_cast<std::size_t>(r)];
+        const bool hasQ = q <= top;
+        EtRow& cur = row(r);
+        auto& step = p_.steps_[static_cast<std::size_t>(k - 1)];
+        if (p == 0 && !hasQ) {
+            step = {cur.Id, static_cast<std::uint32_t>(r), 0};
+            break; // the last row in evaluation order
+        }
+        if (p == 0) {
+            cur.ArgOf = q;
+            cur.ArgIdx = 1;
+        } else if (!hasQ || row(p).PriLvl >= row(q).PriLvl) {
+            cur.ArgOf = p;
+            cur.ArgIdx = row(p).ArgTop;
+        } else {
+            cur.ArgOf = q;
+            cur.ArgIdx = 1;
+        }
+        const auto slot = static_cast<std::size_t>(cur.ArgIdx - 1);
+        row(cur.ArgOf).Arg[slot].Idx = 0;
+        step = {cur.Id, static_cast<std::uint32_t>(r), slotOffset(cur.ArgOf, slot)};
+        next[static_cast<std::size_t>(p)] = q;
+        prev[static_cast<std::size_t>(q)] = p;
+    }
+}
+
+// The slots fed by variables, for the copy at each evaluation.
+void Compiler::collectVariableSlots() {
+    p_.varSlotCount_ = 0;
+    for (std::int32_t m = 1; m <= p_.ETTop; ++m) {
+        const EtRow& row = p_.ET[static_cast<std::size_t>(m)];
+        for (std::size_t s = 0; s < 2; ++s) {
+            if (row.Arg[s].Idx > 0) {
+                p_.varSlots_[static_cast<std::size_t>(p_.varSlotCount_++)] = {
+                    slotOffset(m, s), static_cast<std::uint32_t>(row.Arg[s].Idx)};
+            }
+        }
+    }
+}
+
+} // namespace detail
 
 bool clsExprParser::StoreExpression(std::string_view strExpr) {
     try {
@@ -187,316 +618,7 @@ bool clsExprParser::StoreExpression(std::string_view strExpr) {
 }
 
 bool clsExprParser::Compile() {
-    // Rows are initialised as they are created; only the variables of the
-    // last compile need clearing.
-    for (std::int32_t v = 1; v <= varTop_; ++v) {
-        Vars[static_cast<std::size_t>(v)].Name.clear();
-        varValues_[static_cast<std::size_t>(v)] = 0;
-    }
-    varValues_[0] = 0;
-    ETTop = 0;
-    varTop_ = 0;
-    varSlotCount_ = 0;
-    percentBaseCount_ = 0;
-    angleUnit_ = "RAD";
-    AngleFactor = 1;
-    errorDescription_.clear();
-    token_.clear();
-    savedToken_.clear();
-
-    detail::decodeUtf8(expression_, text_);
-    const std::size_t n = text_.size();
-    if (n > maxTextLength) {
-        return fail("expression too long");
-    }
-    if (std::count(text_.begin(), text_.end(), U'|') % 2 != 0) {
-        return fail("abs symbols |.| mismatch");
-    }
-
-    CompileState st;
-    std::size_t i = 0;
-    while (i < n) {
-        const char32_t c = text_[i];
-        const auto pos = static_cast<std::int32_t>(i + 1);
-        bool advance = true;
-        switch (c) {
-        case ' ':
-            break;
-        case '(':
-        case '[':
-        case '{':
-            ++st.depth;
-            if (!token_.empty()) {
-                const detail::FunctionInfo f = detail::lookupFunction(Chars(token_));
-                if (f.kind == detail::FunctionKind::oneArg) {
-                    // A listed name is ASCII and at most 7 characters.
-                    SmallName name;
-                    name.size = token_.size();
-                    std::transform(token_.begin(), token_.end(), name.text.begin(),
-                                   [](char32_t ch) { return static_cast<char>(ch); });
-                    if (!createRow(name.view(), 1, st.level(), pos, f.id)) {
-                        return false;
-                    }
-                } else if (f.kind == detail::FunctionKind::twoArg) {
-                    st.pendingFun.size = token_.size();
-                    std::transform(token_.begin(), token_.end(), st.pendingFun.text.begin(),
-                                   [](char32_t ch) { return static_cast<char>(ch); });
-                } else {
-                    std::string message = "Function <";
-                    detail::appendUtf8(token_, message);
-                    return fail(message + "> unknown at pos " + posText(pos));
-                }
-                token_.clear();
-            }
-            break;
-        case ')':
-        case ']':
-        case '}':
-            --st.depth;
-            if (st.depth < 0) {
-                return fail("Too many closing brackets at pos " + posText(pos));
-            }
-            st.endSigns(st.depth + 1);
-            break;
-        case '+':
-        case '-': {
-            if (detail::ExponentSignPending(token_)) {
-                token_.push_back(c);
-                break;
-            }
-            const char fun[2] = {static_cast<char>(c), '\0'};
-            if (!token_.empty()) {
-                st.endSigns(st.depth);
-                if (!createRow({fun, 1}, 2, st.level() + 2, pos, c == '+' ? 0 : 1)) {
-                    return false;
-                }
-            } else {
-                if (!createRow({fun, 1}, 2, st.level() + 12, pos, c == '+' ? 0 : 1)) {
-                    return false;
-                }
-                st.signs[static_cast<std::size_t>(st.signCount++)] = {st.depth, ETTop};
-                token_.assign(U"0"); // the row computes 0 + x or 0 - x
-            }
-            st.operandPending = true;
-            break;
-        }
-        case '*':
-        case '/':
-        case '\\':
-        case '^':
-        case '!':
-        case '%': {
-            st.endSigns(st.depth);
-            const char fun[2] = {static_cast<char>(c), '\0'};
-            const bool postfix = c == '!' || c == '%';
-            const std::int64_t rank = c == '^' ? 4 : (postfix ? 9 : 3);
-            if (!createRow({fun, 1}, postfix ? 1 : 2, st.level() + rank, pos,
-                           detail::FunctionId({fun, 1}))) {
-                return false;
-            }
-            st.operandPending = true;
-            if (postfix) {
-                savedToken_ = token_;
-            }
-            break;
-        }
-        case ';':
-            if (st.pendingFun.empty()) {
-                return fail("syntax error at pos:" + posText(pos));
-            }
-            st.endSigns(st.depth);
-            if (!createRow(st.pendingFun.view(), 2, st.level(), pos,
-                           detail::FunctionId(st.pendingFun.view()))) {
-                return false;
-            }
-            st.operandPending = true;
-            st.pendingFun.size = 0;
-            break;
-        case '|':
-            if (!token_.empty()) {
-                --st.depth;
-                if (st.depth < 0) {
-                    return fail("Too many closing brackets at pos " + posText(pos));
-                }
-                st.endSigns(st.depth + 1);
-            } else {
-                ++st.depth;
-                if (!createRow("abs", 1, st.level(), pos, 7)) {
-                    return false;
-                }
-            }
-            break;
-        case '=':
-        case '<':
-        case '>': {
-            if (st.cmpOp.empty()) {
-                st.endSigns(st.depth);
-                if (!createRow("", 2, 0, pos, -1)) {
-                    return false;
-                }
-                st.operandPending = true;
-            } else if (st.signCount > 0 &&
-                       st.signs[static_cast<std::size_t>(st.signCount - 1)].row == ETTop) {
-                --st.signCount; // the sign's row becomes the comparison
-            }
-            if (st.cmpOp.size < 2) {
-                st.cmpOp.text[st.cmpOp.size++] = static_cast<char>(c);
-            }
-            EtRow& row = ET[static_cast<std::size_t>(ETTop)];
-            row.Fun.fill('\0');
-            std::copy_n(st.cmpOp.text.begin(), st.cmpOp.size, row.Fun.begin());
-            row.Id = detail::FunctionId(st.cmpOp.view());
-            row.PosInExpr = pos;
-            row.ArgTop = 2;
-            row.PriLvl = static_cast<std::int32_t>(st.level() + 1);
-            break;
-        }
-        case 'x':
-        case 'y':
-        case 'z':
-        case 'X':
-        case 'Y':
-        case 'Z':
-            if (detail::IsNumber(token_)) {
-                st.endSigns(st.depth);
-                if (!createRow("*", 2, st.level() + 3, pos, 2)) {
-                    return false;
-                }
-                st.operandPending = true;
-                advance = false; // the letter is read again as a name
-            } else {
-                token_.push_back(c);
-            }
-            break;
-        default:
-            token_.push_back(c);
-            break;
-        }
-
-        if (st.operandPending) {
-            if (token_.empty()) {
-                return fail("missing argument");
-            }
-            if (!StoreOperand(1)) {
-                return false;
-            }
-            token_.clear();
-            st.operandPending = false;
-            // Only "%" and "!" make a row with these codes at this point.
-            const std::int32_t id = ET[static_cast<std::size_t>(ETTop)].Id;
-            if (id == 4 || id == 30) {
-                token_ = savedToken_;
-            }
-        } else {
-            st.cmpOp.size = 0;
-        }
-        if (advance) {
-            ++i;
-        }
-    }
-
-    if (st.depth > 0) {
-        return fail("Not enough closing brackets");
-    }
-    if (ETTop < 1) {
-        if (!createRow("+", 2, 1, 1, 0)) {
-            return false;
-        }
-    }
-    // Each row's last slot takes the operand that follows it in the text;
-    // row ETTop + 1 is the empty row beyond the last.
-    clearRow(ET[static_cast<std::size_t>(ETTop) + 1]);
-    for (std::int32_t d = 1; d <= ETTop; ++d) {
-        EtRow& row = ET[static_cast<std::size_t>(d)];
-        row.Arg[static_cast<std::size_t>(row.ArgTop - 1)] =
-            ET[static_cast<std::size_t>(d + 1)].Arg[0];
-    }
-    if (!token_.empty()) {
-        if (!StoreOperand(ET[static_cast<std::size_t>(ETTop)].ArgTop)) {
-            return false;
-        }
-    }
-    orderAndLink();
-    return true;
-}
-
-void clsExprParser::orderAndLink() {
-    const auto row = [this](std::int32_t r) -> EtRow& { return ET[static_cast<std::size_t>(r)]; };
-    // Stable sort of the row numbers by level, highest first: the key puts
-    // the level above the row number.
-    std::array<std::uint64_t, tableSize> keys; // written before read
-    for (std::int32_t r = 1; r <= ETTop; ++r) {
-        const auto lvl = static_cast<std::uint32_t>(row(r).PriLvl); // levels are >= 0
-        keys[static_cast<std::size_t>(r - 1)] =
-            (std::uint64_t{0xFFFFFFFFU - lvl} << 32U) | static_cast<std::uint32_t>(r);
-    }
-    std::sort(keys.begin(), keys.begin() + ETTop);
-    std::array<std::int32_t, tableSize + 1> order; // written before read
-    for (std::int32_t k = 1; k <= ETTop; ++k) {
-        order[static_cast<std::size_t>(k)] =
-            static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
-        row(k).PriIdx = order[static_cast<std::size_t>(k)];
-    }
-
-    // Before the links clear the receiving slots.
-    percentBaseCount_ = 0;
-    for (std::int32_t r = 2; r <= ETTop; ++r) {
-        const EtRow& before = row(r - 1);
-        if (row(r).Id == 4 && before.Id >= 0 && before.Id <= 3) {
-            percentBases_[static_cast<std::size_t>(percentBaseCount_++)] = {r - 1, before.Arg[0]};
-        }
-    }
-
-    // A result goes to the unlinked neighbour with the higher level, to the
-    // left one on a tie, so equal operators associate to the left. The rows
-    // not linked yet form a list, so each neighbour is found at once. The
-    // receiving slot loses its variable link: no variable may be copied over
-    // a result.
-    std::array<std::int32_t, tableSize + 2> prev; // written before read
-    std::array<std::int32_t, tableSize + 2> next;
-    for (std::int32_t r = 0; r <= ETTop + 1; ++r) {
-        prev[static_cast<std::size_t>(r)] = r - 1;
-        next[static_cast<std::size_t>(r)] = r + 1;
-    }
-    for (std::int32_t k = 1; k <= ETTop; ++k) {
-        const std::int32_t r = order[static_cast<std::size_t>(k)];
-        const std::int32_t p = prev[static_cast<std::size_t>(r)];
-        const std::int32_t q = next[static_cast<std::size_t>(r)];
-        const bool hasQ = q <= ETTop;
-        EtRow& cur = row(r);
-        if (p == 0 && !hasQ) {
-            steps_[static_cast<std::size_t>(k - 1)] = {cur.Id, static_cast<std::uint32_t>(r), 0};
-            break; // the last row in evaluation order
-        }
-        if (p == 0) {
-            cur.ArgOf = q;
-            cur.ArgIdx = 1;
-        } else if (!hasQ || row(p).PriLvl >= row(q).PriLvl) {
-            cur.ArgOf = p;
-            cur.ArgIdx = row(p).ArgTop;
-        } else {
-            cur.ArgOf = q;
-            cur.ArgIdx = 1;
-        }
-        const auto slot = static_cast<std::size_t>(cur.ArgIdx - 1);
-        row(cur.ArgOf).Arg[slot].Idx = 0;
-        steps_[static_cast<std::size_t>(k - 1)] = {
-            cur.Id, static_cast<std::uint32_t>(r),
-            static_cast<std::uint32_t>(slotOffset(cur.ArgOf, slot))};
-        next[static_cast<std::size_t>(p)] = q;
-        prev[static_cast<std::size_t>(q)] = p;
-    }
-
-    varSlotCount_ = 0;
-    for (std::int32_t m = 1; m <= ETTop; ++m) {
-        for (std::size_t s = 0; s < 2; ++s) {
-            if (row(m).Arg[s].Idx > 0) {
-                varSlots_[static_cast<std::size_t>(varSlotCount_++)] = {
-                    static_cast<std::uint32_t>(slotOffset(m, s)),
-                    static_cast<std::uint32_t>(row(m).Arg[s].Idx)};
-            }
-        }
-    }
+    return detail::Compiler(*this).run();
 }
 
 } // namespace parser

@@ -1,6 +1,9 @@
-// Internals of clsExprParser shared by its source files: UTF-8 texts,
-// literal readings, the function names and the numerical routines.
+// Internals of clsExprParser shared by its source files: literal readings,
+// the function names and the numerical routines.
 #pragma once
+
+#include "parser/codes.h"
+#include "unicode/utf8.h"
 
 #include <cstdint>
 #include <string>
@@ -13,27 +16,22 @@ using Chars = std::u32string_view;
 inline constexpr double pi = 3.14159265358979;
 inline constexpr double eulerConst = 0.577215664901533;
 
-// utf8.cpp: an invalid byte b becomes U+DC00 + b and is written back as b.
-void decodeUtf8(std::string_view bytes, std::u32string& out);
-void appendUtf8(Chars text, std::string& out);
-std::string toUtf8(Chars text);
-
 // literals.cpp
-bool IsLetter(Chars text);
-bool IsNumber(Chars text);
+[[nodiscard]] bool IsLetter(Chars text);
+[[nodiscard]] bool IsNumber(Chars text);
 // Value of the longest leading part of the text that follows the number
 // syntax; 0 when there is none.
 double leadingNumber(Chars text);
-bool ExponentSignPending(Chars token);
+[[nodiscard]] bool ExponentSignPending(Chars token);
 // On a unit missing from the unit table, sets error to the unit message.
-bool ParseUnitNumber(Chars text, double& value, std::string& error);
-bool ParseAngleDMS(Chars text, double& value);
+[[nodiscard]] bool ParseUnitNumber(Chars text, double& value, std::string& error);
+[[nodiscard]] bool ParseAngleDMS(Chars text, double& value);
 
 // functions.cpp
 enum class FunctionKind : std::uint8_t { none, oneArg, twoArg };
 struct FunctionInfo {
     FunctionKind kind = FunctionKind::none;
-    std::int32_t id = -1;
+    std::int32_t id = code::none;
 };
 // A name of the two function lists, matched without regard to case.
 FunctionInfo lookupFunction(Chars name);
@@ -41,9 +39,9 @@ FunctionInfo lookupFunction(std::string_view name);
 std::int32_t FunctionId(std::string_view text);
 
 // Integer conversions; false when the value leaves the range (NaN too).
-bool toInt32(double x, std::int32_t& out);
-bool toInt16(double x, std::int32_t& out);
-bool floorToInt32(double x, std::int32_t& out);
+[[nodiscard]] bool toInt32(double x, std::int32_t& out);
+[[nodiscard]] bool toInt16(double x, std::int32_t& out);
+[[nodiscard]] bool floorToInt32(double x, std::int32_t& out);
 
 // The special functions; each returns NaN where it fails.
 double fact(double x);
@@ -52,14 +50,15 @@ double gcd(double x, double y);
 double lcm(double x, double y);
 double roundTo(double x, double y);
 double erf(double x);
-bool GammaParts(double x, double& m, std::int32_t& e);
+[[nodiscard]] bool GammaParts(double x, double& m, std::int32_t& e);
 double gamma(double x);
 double gammaln(double x);
 double beta(double x, double y);
 double digamma(double x);
 double zeta(double x);
 double ei(double x);
-// The function of a row with Id in the library range, angle factor f.
+// The function of a row whose code the evaluator's own operations do not
+// cover, with the angle factor f; NaN for a code of no function.
 double callFunction(std::int32_t id, double a, double b, double f);
 
 } // namespace parser::detail

@@ -1,6 +1,7 @@
 // The evaluator: one pass over the rows in their precomputed order. A
 // result that is not finite marks the failing row; only then is text built.
 #include "parser/clsExprParser.h"
+#include "parser/codes.h"
 #include "parser/detail.h"
 #include "parser/number_text.h"
 
@@ -14,12 +15,15 @@ namespace parser {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+// The numbers of the last-error record.
+constexpr std::int32_t evalErrorNumber = 1001;
+constexpr std::int32_t eval1ErrorNumber = 1002;
 
 double truth(bool b) {
     return b ? 1.0 : 0.0;
 }
 
-double intDivide(double a, double b, bool remainder) {
+double integerDivision(double a, double b, bool remainder) {
     std::int32_t ia = 0;
     std::int32_t ib = 0;
     if (!detail::toInt32(a, ia) || !detail::toInt32(b, ib) || ib == 0) {
@@ -39,7 +43,7 @@ double clsExprParser::PercentOf(std::int32_t r) const {
     if (r > 1) {
         const EtRow& before = ET[static_cast<std::size_t>(r - 1)];
         const double c = before.Arg[0].Value;
-        if (before.Id >= 0 && before.Id <= 3 && c != 0) {
+        if (code::isArithmetic(before.Id) && c != 0) {
             v = c * v;
         }
     }
@@ -73,106 +77,87 @@ void clsExprParser::restorePercentBases(const double* x) {
     }
 }
 
-bool clsExprParser::EvaluateTable(double& result) {
+// The operations of the evaluator itself (operators, comparisons, logic);
+// the functions come from the library. One dense switch, read best whole.
+// The commonest rows go by conditional branches, which predict better than
+// the table jump.
+inline double clsExprParser::rowValue(std::int32_t id, std::uint32_t r, double a, double b) {
+    if (id == code::add) {
+        return a + b;
+    }
+    if (id == code::multiply) {
+        return a * b;
+    }
+    if (id == code::subtract) {
+        return a - b;
+    }
+    if (id == code::divide) {
+        return a / b;
+    }
+    if (id == code::power) {
+        return b == 2 ? a * a : std::pow(a, b); // a square is one correctly rounded product
+    }
     const double f = AngleFactor;
+    switch (id) {
+    case code::percent:
+        return PercentOf(static_cast<std::int32_t>(r));
+    case code::intDivide:
+        return integerDivision(a, b, false);
+    case code::abs:
+        return std::fabs(a);
+    case code::cos:
+        return std::cos(a * f);
+    case code::sin:
+        return std::sin(a * f);
+    case code::exp:
+        return std::exp(a);
+    case code::ln:
+        return std::log(a);
+    case code::rnd:
+        return a * nextRandom();
+    case code::sqr:
+        return std::sqrt(a);
+    case code::mod:
+        return integerDivision(a, b, true);
+    case code::greater:
+        return truth(a > b);
+    case code::greaterEqual:
+        return truth(a >= b);
+    case code::less:
+        return truth(a < b);
+    case code::lessEqual:
+        return truth(a <= b);
+    case code::equal:
+        return truth(a == b);
+    case code::notEqual:
+        return truth(a != b);
+    case code::logicAnd:
+        return truth(a != 0 && b != 0);
+    case code::logicOr:
+        return truth(a != 0 || b != 0);
+    case code::logicNot:
+        return truth(a == 0);
+    case code::logicXor:
+        return truth((a != 0) != (b != 0));
+    case code::logicNand:
+        return truth(a == 0 || b == 0);
+    case code::logicNor:
+        return truth(a == 0 && b == 0);
+    case code::logicNxor:
+        return truth((a != 0) == (b != 0));
+    default:
+        return detail::callFunction(id, a, b, f);
+    }
+}
+
+bool clsExprParser::EvaluateTable(double& result) {
     EtRow* const rows = ET.data();
     const Step* const steps = steps_.data();
     const std::int32_t top = ETTop;
     for (std::int32_t k = 0; k < top; ++k) {
         const Step step = steps[k];
         EtRow& row = rows[step.row];
-        const double a = row.Arg[0].Value;
-        const double b = row.Arg[1].Value;
-        double v;
-        // The commonest rows go by conditional branches, which predict
-        // better than the table jump.
-        if (step.id == 0) {
-            v = a + b;
-        } else if (step.id == 2) {
-            v = a * b;
-        } else if (step.id == 1) {
-            v = a - b;
-        } else if (step.id == 3) {
-            v = a / b;
-        } else if (step.id == 6) {
-            // A square is one correctly rounded product.
-            v = b == 2 ? a * a : std::pow(a, b);
-        } else {
-            switch (step.id) {
-            case 4:
-                v = PercentOf(static_cast<std::int32_t>(step.row));
-                break;
-            case 5:
-                v = intDivide(a, b, false);
-                break;
-            case 7:
-                v = std::fabs(a);
-                break;
-            case 9:
-                v = std::cos(a * f);
-                break;
-            case 11:
-                v = std::sin(a * f);
-                break;
-            case 12:
-                v = std::exp(a);
-                break;
-            case 15:
-                v = std::log(a);
-                break;
-            case 17:
-                v = a * nextRandom();
-                break;
-            case 19:
-                v = std::sqrt(a);
-                break;
-            case 29:
-                v = intDivide(a, b, true);
-                break;
-            case 36:
-                v = truth(a > b);
-                break;
-            case 37:
-                v = truth(a >= b);
-                break;
-            case 38:
-                v = truth(a < b);
-                break;
-            case 39:
-                v = truth(a <= b);
-                break;
-            case 40:
-                v = truth(a == b);
-                break;
-            case 41:
-                v = truth(a != b);
-                break;
-            case 42:
-                v = truth(a != 0 && b != 0);
-                break;
-            case 43:
-                v = truth(a != 0 || b != 0);
-                break;
-            case 44:
-                v = truth(a == 0);
-                break;
-            case 45:
-                v = truth((a != 0) != (b != 0));
-                break;
-            case 72:
-                v = truth(a == 0 || b == 0);
-                break;
-            case 73:
-                v = truth(a == 0 && b == 0);
-                break;
-            case 74:
-                v = truth((a != 0) == (b != 0));
-                break;
-            default:
-                v = detail::callFunction(step.id, a, b, f);
-                break;
-            }
-        }
+        const double v = rowValue(step.id, step.row, row.Arg[0].Value, row.Arg[1].Value);
         if (!std::isfinite(v)) [[unlikely]] {
             setEvalError(row);
             result = 0;
@@ -232,7 +217,7 @@ double clsExprParser::Eval() {
     clearLastError();
     double result = 0;
     if (!Compiled) {
-        reportFailure(1001);
+        reportFailure(evalErrorNumber);
         return 0;
     }
     if (varTop_ > 0) {
@@ -242,7 +227,7 @@ double clsExprParser::Eval() {
         restorePercentBases(nullptr);
     }
     if (!EvaluateTable(result)) {
-        reportFailure(1001);
+        reportFailure(evalErrorNumber);
         return 0;
     }
     return result;
@@ -251,12 +236,12 @@ double clsExprParser::Eval() {
 double clsExprParser::Eval1(double x) {
     clearLastError();
     if (!Compiled) {
-        reportFailure(1002);
+        reportFailure(eval1ErrorNumber);
         return 0;
     }
     if (varTop_ > 1) {
         errorDescription_ = "too many variables";
-        reportFailure(1002);
+        reportFailure(eval1ErrorNumber);
         return 0;
     }
     for (std::int32_t i = 0; i < varSlotCount_; ++i) {
@@ -268,7 +253,7 @@ double clsExprParser::Eval1(double x) {
     }
     double result = 0;
     if (!EvaluateTable(result)) {
-        reportFailure(1002);
+        reportFailure(eval1ErrorNumber);
         return 0;
     }
     return result;

@@ -1,6 +1,7 @@
 // The function library: names and codes, integer conversions and the
 // numerical methods of the special functions.
 #include "parser/clsExprParser.h"
+#include "parser/codes.h"
 #include "parser/detail.h"
 
 #include <algorithm>
@@ -21,29 +22,41 @@ struct Name {
 };
 
 using K = FunctionKind;
+namespace C = code;
 // Both lists in their order; the only place the names live.
 constexpr Name names[] = {
-    {"abs", 7, K::oneArg},      {"atn", 8, K::oneArg},    {"cos", 9, K::oneArg},
-    {"exp", 12, K::oneArg},     {"fix", 13, K::oneArg},   {"int", 14, K::oneArg},
-    {"ln", 15, K::oneArg},      {"log", 16, K::oneArg},   {"rnd", 17, K::oneArg},
-    {"sgn", 18, K::oneArg},     {"sin", 11, K::oneArg},   {"sqr", 19, K::oneArg},
-    {"cbr", 65, K::oneArg},     {"tan", 20, K::oneArg},   {"acos", 21, K::oneArg},
-    {"asin", 22, K::oneArg},    {"cosh", 23, K::oneArg},  {"sinh", 24, K::oneArg},
-    {"tanh", 25, K::oneArg},    {"acosh", 26, K::oneArg}, {"asinh", 27, K::oneArg},
-    {"atanh", 28, K::oneArg},   {"fact", 30, K::oneArg},  {"not", 44, K::oneArg},
-    {"erf", 46, K::oneArg},     {"gamma", 47, K::oneArg}, {"gammaln", 48, K::oneArg},
-    {"digamma", 49, K::oneArg}, {"zeta", 51, K::oneArg},  {"ei", 52, K::oneArg},
-    {"csc", 53, K::oneArg},     {"sec", 54, K::oneArg},   {"cot", 55, K::oneArg},
-    {"acsc", 56, K::oneArg},    {"asec", 57, K::oneArg},  {"acot", 58, K::oneArg},
-    {"csch", 59, K::oneArg},    {"sech", 60, K::oneArg},  {"coth", 61, K::oneArg},
-    {"acsch", 62, K::oneArg},   {"asech", 63, K::oneArg}, {"acoth", 64, K::oneArg},
-    {"dec", 67, K::oneArg},     {"rad", 68, K::oneArg},   {"deg", 69, K::oneArg},
-    {"grad", 71, K::oneArg},    {"comb", 31, K::twoArg},  {"max", 33, K::twoArg},
-    {"min", 32, K::twoArg},     {"mcm", 35, K::twoArg},   {"mcd", 34, K::twoArg},
-    {"lcm", 35, K::twoArg},     {"gcd", 34, K::twoArg},   {"mod", 29, K::twoArg},
-    {"and", 42, K::twoArg},     {"or", 43, K::twoArg},    {"xor", 45, K::twoArg},
-    {"beta", 50, K::twoArg},    {"root", 66, K::twoArg},  {"round", 70, K::twoArg},
-    {"nand", 72, K::twoArg},    {"nor", 73, K::twoArg},   {"nxor", 74, K::twoArg},
+    {"abs", C::abs, K::oneArg},         {"atn", C::atn, K::oneArg},
+    {"cos", C::cos, K::oneArg},         {"exp", C::exp, K::oneArg},
+    {"fix", C::fix, K::oneArg},         {"int", C::floorInt, K::oneArg},
+    {"ln", C::ln, K::oneArg},           {"log", C::log, K::oneArg},
+    {"rnd", C::rnd, K::oneArg},         {"sgn", C::sgn, K::oneArg},
+    {"sin", C::sin, K::oneArg},         {"sqr", C::sqr, K::oneArg},
+    {"cbr", C::cbr, K::oneArg},         {"tan", C::tan, K::oneArg},
+    {"acos", C::acos, K::oneArg},       {"asin", C::asin, K::oneArg},
+    {"cosh", C::cosh, K::oneArg},       {"sinh", C::sinh, K::oneArg},
+    {"tanh", C::tanh, K::oneArg},       {"acosh", C::acosh, K::oneArg},
+    {"asinh", C::asinh, K::oneArg},     {"atanh", C::atanh, K::oneArg},
+    {"fact", C::fact, K::oneArg},       {"not", C::logicNot, K::oneArg},
+    {"erf", C::erf, K::oneArg},         {"gamma", C::gamma, K::oneArg},
+    {"gammaln", C::gammaln, K::oneArg}, {"digamma", C::digamma, K::oneArg},
+    {"zeta", C::zeta, K::oneArg},       {"ei", C::ei, K::oneArg},
+    {"csc", C::csc, K::oneArg},         {"sec", C::sec, K::oneArg},
+    {"cot", C::cot, K::oneArg},         {"acsc", C::acsc, K::oneArg},
+    {"asec", C::asec, K::oneArg},       {"acot", C::acot, K::oneArg},
+    {"csch", C::csch, K::oneArg},       {"sech", C::sech, K::oneArg},
+    {"coth", C::coth, K::oneArg},       {"acsch", C::acsch, K::oneArg},
+    {"asech", C::asech, K::oneArg},     {"acoth", C::acoth, K::oneArg},
+    {"dec", C::dec, K::oneArg},         {"rad", C::rad, K::oneArg},
+    {"deg", C::deg, K::oneArg},         {"grad", C::grad, K::oneArg},
+    {"comb", C::comb, K::twoArg},       {"max", C::max, K::twoArg},
+    {"min", C::min, K::twoArg},         {"mcm", C::lcm, K::twoArg},
+    {"mcd", C::gcd, K::twoArg},         {"lcm", C::lcm, K::twoArg},
+    {"gcd", C::gcd, K::twoArg},         {"mod", C::mod, K::twoArg},
+    {"and", C::logicAnd, K::twoArg},    {"or", C::logicOr, K::twoArg},
+    {"xor", C::logicXor, K::twoArg},    {"beta", C::beta, K::twoArg},
+    {"root", C::root, K::twoArg},       {"round", C::round, K::twoArg},
+    {"nand", C::logicNand, K::twoArg},  {"nor", C::logicNor, K::twoArg},
+    {"nxor", C::logicNxor, K::twoArg},
 };
 
 // A name folded to lower case and packed into a word: one compare per
@@ -191,36 +204,36 @@ std::int32_t FunctionId(std::string_view text) {
     if (text.size() == 1) {
         switch (text[0]) {
         case '+':
-            return 0;
+            return code::add;
         case '-':
-            return 1;
+            return code::subtract;
         case '*':
-            return 2;
+            return code::multiply;
         case '/':
-            return 3;
+            return code::divide;
         case '%':
-            return 4;
+            return code::percent;
         case '\\':
-            return 5;
+            return code::intDivide;
         case '^':
-            return 6;
+            return code::power;
         case '!':
-            return 30;
+            return code::fact;
         case '>':
-            return 36;
+            return code::greater;
         case '<':
-            return 38;
+            return code::less;
         case '=':
-            return 40;
+            return code::equal;
         default:
             break;
         }
     } else if (text == ">=" || text == "=>") {
-        return 37;
+        return code::greaterEqual;
     } else if (text == "<=" || text == "=<") {
-        return 39;
+        return code::lessEqual;
     } else if (text == "<>") {
-        return 41;
+        return code::notEqual;
     }
     return lookupFunction(text).id;
 }
@@ -577,111 +590,100 @@ double ei(double x) {
     return sum + std::log(x) + gammaConst;
 }
 
+// One dense switch over the codes, read best whole.
 double callFunction(std::int32_t id, double a, double b, double f) {
     switch (id) {
-    case 7:
-        return std::fabs(a);
-    case 8:
+    case code::atn:
         return std::atan(a) / f;
-    case 9:
-        return std::cos(a * f);
-    case 11:
-        return std::sin(a * f);
-    case 12:
-        return std::exp(a);
-    case 13:
+    case code::fix:
         return std::trunc(a);
-    case 14:
+    case code::floorInt:
         return std::floor(a);
-    case 15:
-        return std::log(a);
-    case 16:
+    case code::log:
         return std::log(a) / std::log(10.0);
-    case 18:
+    case code::sgn:
         return sgn(a);
-    case 19:
-        return std::sqrt(a);
-    case 20:
+    case code::tan:
         return std::tan(a * f);
-    case 21:
+    case code::acos:
         return arcCos(a) / f;
-    case 22:
+    case code::asin:
         return arcSin(a) / f;
-    case 23:
+    case code::cosh:
         return coshOf(a);
-    case 24:
+    case code::sinh:
         return sinhOf(a);
-    case 25:
+    case code::tanh:
         return tanhOf(a);
-    case 26:
+    case code::acosh:
         return acoshOf(a);
-    case 27:
+    case code::asinh:
         return asinhOf(a);
-    case 28:
+    case code::atanh:
         return atanhOf(a);
-    case 30:
+    case code::fact:
         return fact(a);
-    case 31:
+    case code::comb:
         return comb(a, b);
-    case 32:
+    case code::min:
         return a >= b ? b : a;
-    case 33:
+    case code::max:
         return a > b ? a : b;
-    case 34:
+    case code::gcd:
         return gcd(a, b);
-    case 35:
+    case code::lcm:
         return lcm(a, b);
-    case 46:
+    case code::erf:
         return erf(a);
-    case 47:
+    case code::gamma:
         return gamma(a);
-    case 48:
+    case code::gammaln:
         return gammaln(a);
-    case 49:
+    case code::digamma:
         return digamma(a);
-    case 50:
+    case code::beta:
         return beta(a, b);
-    case 51:
+    case code::zeta:
         return zeta(a);
-    case 52:
+    case code::ei:
         return ei(a);
-    case 53:
+    case code::csc:
         return 1 / std::sin(a * f);
-    case 54:
+    case code::sec:
         return 1 / std::cos(a * f);
-    case 55:
+    case code::cot:
         return 1 / std::tan(a * f);
-    case 56:
+    case code::acsc:
         return arcSin(recip(a)) / f;
-    case 57:
+    case code::asec:
         return arcCos(recip(a)) / f;
-    case 58:
+    case code::acot:
         return (pi / 2 - std::atan(a)) / f;
-    case 59:
+    case code::csch:
         return recip(sinhOf(a));
-    case 60:
+    case code::sech:
         return recip(coshOf(a));
-    case 61:
+    case code::coth:
         return recip(tanhOf(a));
-    case 62:
+    case code::acsch:
         return asinhOf(recip(a));
-    case 63:
+    case code::asech:
         return acoshOf(recip(a));
-    case 64:
+    case code::acoth:
         return atanhOf(recip(a));
-    case 65:
+    case code::cbr:
         return std::pow(a, 1.0 / 3.0);
-    case 66:
+    case code::root:
         return b == 0 ? nan : std::pow(a, 1 / b);
-    case 67:
+    case code::dec:
         return a - std::trunc(a);
-    case 68:
+    case code::rad:
         return a / f;
-    case 69:
+    case code::deg:
         return a / f * pi / 180;
-    case 70:
+    case code::round:
         return roundTo(a, b);
-    case 71:
+    case code::grad:
         return a / f * pi / 200;
     default:
         return nan;

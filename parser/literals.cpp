@@ -239,7 +239,7 @@ bool ParseUnitNumber(Chars text, double& value, std::string& error) {
     double factor = 0;
     if (!unitFactor(unit, factor)) {
         error = "unknown unit of measure: ";
-        appendUtf8(unit, error);
+        unicode::appendUtf8(unit, error);
         return false;
     }
     value = std::pow(10.0, power) * (number * factor);

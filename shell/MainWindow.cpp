@@ -52,9 +52,11 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
     client_->setObjectName("clientArea");
     layout->addWidget(client_);
 
+    setWindowIcon(ap::programIcon());
     buildControls();
     buildMenus();
     connectControls();
+    aimColourScheme();
     applyClientSize();
     connect(caption_, &CaptionBar::closeClicked, this, &QWidget::close);
     // The window manager's own Alt+F4 comes first where there is one.
@@ -70,28 +72,13 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    delete hideKey_; // it watches keyState_, which goes before the children
 }
 
 QString MainWindow::settingsPath() const {
     return QDir(dataDir_).filePath("option.ini");
 }
 
-QImage& MainWindow::backgroundImage() {
-    return client_->background();
-}
-QWidget* MainWindow::clientArea() {
-    return client_;
-}
-QLabel* MainWindow::keyPicture(int index) {
-    return index >= 0 && index < 24 ? Image1_[static_cast<size_t>(index)] : nullptr;
-}
-TapeLabel* MainWindow::tapeLine(int N) {
-    return N >= 2 && N <= 6 ? tapeLines_[static_cast<size_t>(N)] : nullptr;
-}
-RuledLine* MainWindow::ruledLine(const QString& name) {
-    const auto it = lines_.find(name);
-    return it == lines_.end() ? nullptr : it->second;
-}
 QAction* MainWindow::action(const QString& name) const {
     const auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;

@@ -5,7 +5,11 @@
 #pragma once
 
 #include "calc/Form1.h"
+#include "shell/appearance/colour_scheme.h"
+#include "shell/appearance/hide_key.h"
+#include "shell/appearance/key_pictures.h"
 #include "shell/appearance/on_top.h"
+#include "shell/appearance/tray.h"
 #include "shell/widgets.h"
 
 #include <QAction>
@@ -28,20 +32,6 @@ class Platform;
 
 inline const QString kWindowTitle = QStringLiteral("TB - Tabulon   ");
 
-// Where the look of the window plugs in. Each hook may be empty.
-struct AppearanceHooks {
-    std::function<void()> loadKeyPictures; // load step 1
-    std::function<void()> makeWindowShape; // load step 2
-    std::function<void()> addTrayIcon;     // load step 9
-    std::function<void()> removeTrayIcon;  // shutdown step 1
-    // A Colour item was chosen (by the user or the settings): its name,
-    // e.g. "mnuGray". The window ticks it afterwards.
-    std::function<void(const QString&)> applyColour;
-    std::function<void(bool)> autostartClicked; // the new tick of mStart
-    // The help box: from the "?" key (false) or the "&?" menu (true).
-    std::function<void(bool)> showHelp;
-};
-
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
@@ -53,23 +43,8 @@ class MainWindow : public QWidget {
     // Copies every control model into its widget.
     void refresh();
 
-    calc::Form1& form() { return form_; }
-    AppearanceHooks& hooks() { return hooks_; }
-    QString dataDir() const { return dataDir_; }
     QString settingsPath() const;
-
-    // ---- for the appearance
-    QImage& backgroundImage();
-    QWidget* clientArea();
-    QLabel* keyPicture(int index); // Image1(index)
-    const std::vector<KeyLabel*>& keys() const { return keys_; }
-    QLineEdit* text1() { return Text1_; }
-    TapeLabel* dey() { return dey_; }
-    TapeLabel* tapeLine(int N);                // dey2 to dey6
-    RuledLine* ruledLine(const QString& name); // l1, l2, l3, Lin3, Line1
-    QPushButton* command6() { return Command6_; }
     QAction* action(const QString& name) const;
-    QMenu* popupMenu() { return mPopupSys_; }
 
     // ---- settings that live in the menus
     bool onTopTicked() const;
@@ -110,13 +85,18 @@ class MainWindow : public QWidget {
     std::vector<QWidget*> fontWidgets(); // the controls the font command sets
     void runActivation();
     void runShutdown();
+    // The look (window_appearance.cpp).
+    void aimColourScheme();
+    void loadKeyPictures(); // load step 1
+    void makeWindowShape(); // load step 2
+    void addTrayIcon();     // load step 9, with the Insert key
+    void showHelp(bool fromMenu);
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
                        const QKeySequence& shortcut = {});
 
     calc::Form1& form_;
     Platform& platform_;
     QString dataDir_;
-    AppearanceHooks hooks_;
 
     CaptionBar* caption_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
@@ -136,6 +116,15 @@ class MainWindow : public QWidget {
     std::map<QString, QAction*> actions_;
     std::array<QAction*, 13> m_{}; // [1] to [12]
     std::unique_ptr<appearance::OnTop> onTop_;
+
+    appearance::KeyPictures keyPictures_;
+    appearance::KeyPressFilter keyFilter_{keyPictures_};
+    appearance::ColourScheme colourScheme_;
+    appearance::SchemeTargets schemeTargets_;
+    // Children of the window from the end of the load on.
+    appearance::Tray* tray_ = nullptr;
+    std::unique_ptr<appearance::KeyState> keyState_;
+    appearance::HideKey* hideKey_ = nullptr;
 
     bool refreshing_ = false;
     bool exiting_ = false;

@@ -16,12 +16,8 @@
 namespace shell {
 
 void MainWindow::load() {
-    if (hooks_.loadKeyPictures) {
-        hooks_.loadKeyPictures();
-    }
-    if (hooks_.makeWindowShape) {
-        hooks_.makeWindowShape();
-    }
+    loadKeyPictures();
+    makeWindowShape();
     // The calculator's start state (Init, exactness, the tape's intro
     // block, the keys of the start) is the model's own, made with Form1.
     // The keyboard layout needs no switch here: Qt gives the characters of
@@ -36,9 +32,7 @@ void MainWindow::load() {
     // Showing the window makes it the active one; without a window manager
     // nobody else would, and its shortcuts (Alt+F4, the menus') stay dead.
     activateWindow();
-    if (hooks_.addTrayIcon) {
-        hooks_.addTrayIcon();
-    }
+    addTrayIcon();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -90,8 +84,8 @@ void MainWindow::runShutdown() {
         return;
     }
     shutdownRan_ = true;
-    if (hooks_.removeTrayIcon) {
-        hooks_.removeTrayIcon();
+    if (tray_ != nullptr) {
+        tray_->remove();
     }
     const QString file = settingsPath();
     const bool autosave = action("mnuSExit")->isChecked();

@@ -1,7 +1,6 @@
 #include "shell/run_window.h"
 
 #include "shell/MainWindow.h"
-#include "shell/appearance/wiring/appearance_wiring.h"
 #include "shell/data_dir.h"
 #include "shell/platform.h"
 
@@ -27,7 +26,6 @@ int runWindow(int argc, char** argv) {
     Platform platform;
     calc::Form1 form(platform.services(dataDir));
     MainWindow window(form, platform, dataDir);
-    AppearanceWiring appearance(window, platform); // fills the hooks that load() calls
     window.load();
     return QApplication::exec();
 }

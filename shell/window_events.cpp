@@ -60,8 +60,8 @@ void MainWindow::connectControls() {
         const bool help = key->objectName() == "Command4";
         connect(key, &KeyLabel::clicked, this, [this, click, help] {
             forward([this, click] { click(form_); });
-            if (help && hooks_.showHelp) {
-                hooks_.showHelp(false);
+            if (help) {
+                showHelp(false);
             }
         });
     }

@@ -2,10 +2,12 @@
 // the Exactness items and the hidden tray menu.
 #include "shell/MainWindow.h"
 
+#include "shell/appearance/autostart.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/font_style.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 namespace shell {
 
@@ -36,10 +38,9 @@ void MainWindow::buildMenus() {
     option->addSeparator();
     QAction* start = addAction(option, "mStart", "Autostart");
     start->setCheckable(true);
-    connect(start, &QAction::triggered, this, [this](bool ticked) {
-        if (hooks_.autostartClicked) {
-            hooks_.autostartClicked(ticked);
-        }
+    connect(start, &QAction::triggered, this, [](bool ticked) {
+        appearance::mStart_clicked(ticked, appearance::autostartDir(),
+                                   QCoreApplication::applicationFilePath());
     });
     QAction* saveWithExit = addAction(option, "mnuSExit", "Save with Exit", QKeySequence("Ctrl+A"));
     saveWithExit->setCheckable(true);
@@ -88,11 +89,7 @@ void MainWindow::buildMenus() {
     QAction* help = menuBar_->addAction("&?");
     help->setObjectName("mnuHelp");
     actions_["mnuHelp"] = help;
-    connect(help, &QAction::triggered, this, [this] {
-        if (hooks_.showHelp) {
-            hooks_.showHelp(true);
-        }
-    });
+    connect(help, &QAction::triggered, this, [this] { showHelp(true); });
 
     // The tray's menu: a top-level menu that never shows in the bar.
     mPopupSys_ = menuBar_->addMenu("PopUp");
@@ -102,15 +99,6 @@ void MainWindow::buildMenus() {
             &MainWindow::restoreWindow);
     connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
             &MainWindow::exitNow);
-}
-
-void MainWindow::chooseColour(const QString& itemName) {
-    if (hooks_.applyColour) {
-        hooks_.applyColour(itemName);
-    }
-    if (QAction* item = action(itemName)) {
-        item->setChecked(true);
-    }
 }
 
 std::vector<QWidget*> MainWindow::fontWidgets() {

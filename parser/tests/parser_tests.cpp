@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,6 +24,68 @@ struct ValueCase {
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << c.expr;
+}
+
+// A row's test name from its text: letters and digits as written, every
+// other character as a word, so "2*(3+4)" is 2_times_open_3_plus_4_close.
+std::string rowName(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> words[] = {
+        {"+", "plus"},
+        {"-", "minus"},
+        {"*", "times"},
+        {"/", "over"},
+        {"\\", "idiv"},
+        {"^", "pow"},
+        {"%", "percent"},
+        {"!", "fact"},
+        {"(", "open"},
+        {")", "close"},
+        {"[", "osquare"},
+        {"]", "csquare"},
+        {"{", "obrace"},
+        {"}", "cbrace"},
+        {"|", "bar"},
+        {";", "semi"},
+        {"=", "eq"},
+        {"<", "lt"},
+        {">", "gt"},
+        {".", "point"},
+        {",", "comma"},
+        {" ", "blank"},
+        {"'", "minutes"},
+        {"\"", "seconds"},
+        {"\xC2\xB0", "degrees"},
+        {"\xC2\xB5", "micro"}};
+    std::string name;
+    bool inWord = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (std::isalnum(c) != 0) {
+            name += inWord || name.empty() ? "" : "_";
+            name += static_cast<char>(c);
+            inWord = true;
+            ++i;
+            continue;
+        }
+        std::string word;
+        std::size_t used = 1;
+        for (const auto& [symbol, spelled] : words) {
+            if (text.substr(i).starts_with(symbol)) {
+                word = spelled;
+                used = symbol.size();
+                break;
+            }
+        }
+        if (word.empty()) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "x%02X", c);
+            word = hex;
+        }
+        name += (name.empty() ? "" : "_") + word;
+        inWord = false;
+        i += used;
+    }
+    return name.empty() ? "empty" : name;
 }
 
 // Every value is checked through the first Eval, a repeated Eval and a
@@ -49,6 +114,11 @@ void expectValue(const ValueCase& c) {
     EXPECT_EQ(copy.lastError().number, 0);
 }
 
+std::string valueRowName(const testing::TestParamInfo<ValueCase>& row) {
+    const std::string name = rowName(row.param.expr);
+    return row.param.unit == nullptr ? name : name + "_in_" + row.param.unit;
+}
+
 class Values : public testing::TestWithParam<ValueCase> {};
 TEST_P(Values, EvaluateAlike) {
     expectValue(GetParam());
@@ -74,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"sin(1)^2", std::sin(1.0) * std::sin(1.0), 1e-15},
                     ValueCase{"1.5E-3", 0.0015}, ValueCase{"2e+3", 2000}, ValueCase{".5", 0.5},
                     ValueCase{"5.", 5}, ValueCase{"PI", pi}, ValueCase{"Pi", pi},
-                    ValueCase{"EU", 0.577215664901533}));
+                    ValueCase{"EU", 0.577215664901533}),
+    valueRowName);
 
 // Comparisons, logic, percent, integer division and remainder.
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"6.5\\2", 3}, ValueCase{"mod(7;3)", 1}, ValueCase{"mod(-7;3)", -1},
                     ValueCase{"mod(7.5;2)", 0}, ValueCase{"2^0.5", std::sqrt(2.0), 1e-15},
                     ValueCase{"0^0", 1}, ValueCase{"(-2)^3", -8}, ValueCase{"1e-400", 0},
-                    ValueCase{"(0-2147483648)\\(0-1)", 2147483648.0}));
+                    ValueCase{"(0-2147483648)\\(0-1)", 2147483648.0}),
+    valueRowName);
 
 // Units of measure, SI prefixes, angle literals and implied products.
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"30\xC2\xB0"
                               "15'30\"",
                               30.2583333333333, 1e-14},
-                    ValueCase{"30.5\xC2\xB0", 30}, ValueCase{"2x", 0}, ValueCase{"3z^2", 0}));
+                    ValueCase{"30.5\xC2\xB0", 30}, ValueCase{"2x", 0}, ValueCase{"3z^2", 0}),
+    valueRowName);
 
 // Every function at a point inside its domain and at an edge.
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"gcd(5;0)", 5}, ValueCase{"beta(2;3)", 1.0 / 12, 1e-13},
         ValueCase{"root(8;3)", 2, 1e-15}, ValueCase{"round(3.14159;2)", 3.14},
         ValueCase{"round(2.5;0)", 2}, ValueCase{"round(-2.5;0)", -3},
-        ValueCase{"round(1234;-2)", 1200}, ValueCase{"SIN(0)+Cos(0)", 1}));
+        ValueCase{"round(1234;-2)", 1200}, ValueCase{"SIN(0)+Cos(0)", 1}),
+    valueRowName);
 
 // With the unit set after StoreExpression.
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"cos(200)", -1, 1e-15, "grad"},
                     ValueCase{"sin(90\xC2\xB0)", 1, 1e-15, "deg"},
                     ValueCase{"sin(90\xC2\xB0)", std::sin(90.0), 1e-15, "rad"},
-                    ValueCase{"sinh(1)", std::sinh(1.0), 1e-15, "deg"}));
+                    ValueCase{"sinh(1)", std::sinh(1.0), 1e-15, "deg"}),
+    valueRowName);
 
 struct FailCase {
     const char* expr;
@@ -188,6 +263,10 @@ struct FailCase {
 
 void PrintTo(const FailCase& c, std::ostream* os) {
     *os << c.expr;
+}
+
+std::string failRowName(const testing::TestParamInfo<FailCase>& row) {
+    return rowName(row.param.expr);
 }
 
 class CompileFailures : public testing::TestWithParam<FailCase> {};
@@ -228,7 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Positions count characters: the micro sign is one.
                     FailCase{"5\xC2\xB5"
                              "A+2(3)",
-                             "Function <2> unknown at pos  6"}));
+                             "Function <2> unknown at pos  6"}),
+    failRowName);
 
 class EvalFailures : public testing::TestWithParam<FailCase> {};
 
@@ -300,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"round(1;400)", "Evaluation error <round(1 , 400)> at pos: 8"},
         FailCase{"round(1;40000)", "Evaluation error <round(1 , 40000)> at pos: 8"},
         FailCase{"erf(1e200)", "Evaluation error <erf(1E+200)> at pos: 4"},
-        FailCase{"2*(1e308+1e308)", "Evaluation error <1E+308 + 1E+308> at pos: 9"}));
+        FailCase{"2*(1e308+1e308)", "Evaluation error <1E+308 + 1E+308> at pos: 9"}),
+    failRowName);
 
 // Wherever the gamma function is negative (x < 0, not whole, odd floor),
 // the approximation alone gives a positive value in part of the range.

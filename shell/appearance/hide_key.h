@@ -54,6 +54,7 @@ class FocusKeyState : public QObject, public KeyState {
 std::unique_ptr<KeyState> makeKeyState();
 
 class HideKey : public QObject {
+    Q_OBJECT
   public:
     // restore: what "Restore" does (restoreWindow and the activation sequence).
     HideKey(QWidget& window, KeyState& keys, std::function<void()> restore,

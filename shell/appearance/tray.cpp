@@ -70,7 +70,7 @@ bool HideOnMinimize::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Tray::Tray(QWidget& topLevel, QMenu* popupMenu, const QIcon& iconPicture, QObject* parent)
-    : QObject(parent), window(topLevel), popup(popupMenu), icon(iconPicture) {
+    : QObject(parent), window(topLevel), popup(popupMenu), icon(iconPicture, this) {
     restore = [this] { restoreWindow(window); };
     if (popup == nullptr) {
         popup = new QMenu(&window);

@@ -8,6 +8,7 @@
 #include "tape/intro.h"
 
 #include <QSettings>
+#include <QTimer>
 
 namespace shell::testing {
 namespace {
@@ -147,6 +148,11 @@ TEST_F(LifecycleTest, ExitCommandsWriteNothing) {
         window.reset();
         form.reset();
     }
+    // The exit told the application's loop to end, and until the next exec
+    // every modal loop would return at once: one short exec clears that for
+    // the tests that follow in this process.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(LifecycleTest, ShowingAfterAHideAppliesTheStoredSettingsAgain) {

@@ -31,13 +31,9 @@ class WindowFixture : public ::testing::Test {
         }
         form = std::make_unique<calc::Form1>(platform.services(dir.path()));
         window = std::make_unique<MainWindow>(*form, platform, dir.path());
-        beforeLoad();
         window->load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-
-    // Runs between making the window and loading it.
-    virtual void beforeLoad() {}
 
     template <class W = QWidget> W* find(const QString& name) {
         W* widget = window->findChild<W*>(name);
@@ -48,6 +44,7 @@ class WindowFixture : public ::testing::Test {
     void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     QString text1() { return find<QLineEdit>("Text1")->text(); }
     QString label(const QString& name) { return find<QLabel>(name)->text(); }
+    QImage& background() { return find<ClientArea>("clientArea")->background(); }
 
     QTemporaryDir dir;
     Platform platform;

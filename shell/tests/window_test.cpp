@@ -27,9 +27,9 @@ TEST_F(WindowTest, FixedFramelessWindowWithItsCaptionAndClientArea) {
     EXPECT_EQ(find<QLabel>("captionTitle")->text(), "TB - Tabulon   ");
     EXPECT_NE(find("closeBox"), nullptr);
     const Twips twips = Twips::forScreen(window.get());
-    EXPECT_EQ(window->clientArea()->size(), QSize(twips.toPixels(4260), twips.toPixels(4485)));
+    EXPECT_EQ(find("clientArea")->size(), QSize(twips.toPixels(4260), twips.toPixels(4485)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed size
-    EXPECT_EQ(window->backgroundImage().size(), window->clientArea()->size());
+    EXPECT_EQ(background().size(), find("clientArea")->size());
 }
 
 TEST_F(WindowTest, KeysStandAtTheirPlacesWithCaptionsToolTipsAndFonts) {
@@ -62,9 +62,9 @@ TEST_F(WindowTest, KeysStandAtTheirPlacesWithCaptionsToolTipsAndFonts) {
         EXPECT_TRUE(key->font().bold());
         EXPECT_TRUE(key->font().italic());
     }
-    EXPECT_EQ(window->keys().size(), 24u);
+    EXPECT_EQ(window->findChildren<KeyLabel*>().size(), 24);
     for (int i = 0; i < 24; ++i) {
-        EXPECT_NE(window->keyPicture(i), nullptr);
+        EXPECT_NE(find(QStringLiteral("Image1(%1)").arg(i)), nullptr);
     }
     // Each caption lies over its own picture.
     EXPECT_EQ(find("Image1(17)")->geometry(), find("cmdProizv")->geometry());
@@ -103,7 +103,7 @@ TEST_F(WindowTest, TapeLinesAreFixedPitchBoldItalicAndStackedAboveTheKeys) {
     EXPECT_EQ(find("Command6")->toolTip(), "Scroll");
     EXPECT_LT(find("Command7")->geometry().right(), 0); // off-screen
     for (const char* line : {"l1", "l2", "l3", "Lin3", "Line1"}) {
-        EXPECT_NE(window->ruledLine(line), nullptr) << line;
+        EXPECT_NE(find<RuledLine>(line), nullptr);
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(WindowTest, MenusHoldTheirItemsCaptionsAndShortcuts) {
         }
     }
     EXPECT_EQ(shown, bar);
-    EXPECT_EQ(window->popupMenu()->title(), "PopUp");
+    EXPECT_EQ(find<QMenu>("mPopupSys")->title(), "PopUp");
 }
 
 TEST_F(WindowTest, ExactnessItemsSetThePlacesAndMoveTheTick) {
@@ -246,9 +246,9 @@ TEST_F(WindowTest, ExactnessItemsSetThePlacesAndMoveTheTick) {
 TEST_F(WindowTest, M12ResizesTheWindowToTheModelsWidth) {
     window->action("m12")->trigger();
     const Twips twips = Twips::forScreen(window.get());
-    EXPECT_EQ(window->clientArea()->width(), twips.toPixels(form->Width));
-    EXPECT_EQ(window->clientArea()->height(), twips.toPixels(form->ScaleHeight));
-    EXPECT_EQ(window->backgroundImage().size(), window->clientArea()->size());
+    EXPECT_EQ(find("clientArea")->width(), twips.toPixels(form->Width));
+    EXPECT_EQ(find("clientArea")->height(), twips.toPixels(form->ScaleHeight));
+    EXPECT_EQ(background().size(), find("clientArea")->size());
 }
 
 TEST_F(WindowTest, MenuShortcutsWinOverTheEditBox) {
@@ -260,10 +260,8 @@ TEST_F(WindowTest, MenuShortcutsWinOverTheEditBox) {
 }
 
 TEST_F(WindowTest, ColourItemsTickOneAtATimeAndFontItemToggles) {
-    QString applied;
-    window->hooks().applyColour = [&](const QString& name) { applied = name; };
     window->action("mnuViolet")->trigger();
-    EXPECT_EQ(applied, "mnuViolet");
+    EXPECT_EQ(background().pixelColor(100, 0), QColor(0, 90, 254)); // the Violet gradient
     int ticked = 0;
     for (const char* name :
          {"mnuGray", "mnuBlue", "mnuWhite", "mnuViolet", "mnuGreen", "mnuYellow", "mnuStandart"}) {
@@ -341,10 +339,10 @@ TEST_F(TapeMouseTest, TheMoveStartsWhenThePointerTravelsWithTheButtonHeld) {
     QTest::mouseMove(dey4, cell(6));
     EXPECT_EQ(platform.drag.movesStarted(), 1);
     QTest::mouseRelease(dey4, Qt::LeftButton, {}, cell(6));
-    QTest::mousePress(window->clientArea(), Qt::RightButton, {}, QPoint(3, 3));
-    QTest::mouseMove(window->clientArea(), QPoint(30, 3));
+    QTest::mousePress(find("clientArea"), Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseMove(find("clientArea"), QPoint(30, 3));
     EXPECT_EQ(platform.drag.movesStarted(), 2) << "any button drags the surface";
-    QTest::mouseRelease(window->clientArea(), Qt::RightButton, {}, QPoint(30, 3));
+    QTest::mouseRelease(find("clientArea"), Qt::RightButton, {}, QPoint(30, 3));
 }
 
 TEST_F(TapeMouseTest, LeftPressDragsTheWindowRightPressDoesNot) {
@@ -359,7 +357,8 @@ TEST_F(TapeMouseTest, LeftPressDragsTheWindowRightPressDoesNot) {
 TEST_F(TapeMouseTest, MoveOverTheSurfaceUndoesThePreview) {
     hover(find("dey2"), cell(5));
     ASSERT_EQ(text1(), "345 ");
-    hover(window->clientArea(), QPoint(2, window->clientArea()->height() - 3));
+    // below the keys, clear of the rounded corner
+    hover(find("clientArea"), QPoint(20, find("clientArea")->height() - 3));
     EXPECT_EQ(text1(), "0 ");
 }
 

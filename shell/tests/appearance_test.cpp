@@ -1,8 +1,9 @@
-// The components in the real window: load, stored scheme, key pictures,
-// help box, autostart and the Insert key through the window's hooks.
-#include "shell/appearance/wiring/appearance_wiring.h"
-
+// The appearance parts in the real window: load, stored scheme, key
+// pictures, help boxes, autostart and the Insert key.
 #include "shell/appearance/help_text.h"
+#include "shell/appearance/hide_key.h"
+#include "shell/appearance/key_pictures.h"
+#include "shell/appearance/tray.h"
 #include "shell/tests/window_fixture.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -27,8 +29,6 @@ using namespace shell;
 
 class Wired : public shell::testing::WindowFixture {
   protected:
-    void beforeLoad() override { wiring = std::make_unique<AppearanceWiring>(*window, platform); }
-
     QPoint centreOf(const QString& name) {
         auto* widget = window->findChild<QWidget*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
@@ -38,10 +38,13 @@ class Wired : public shell::testing::WindowFixture {
     void insert(QEvent::Type type) {
         QKeyEvent event(type, Qt::Key_Insert, Qt::NoModifier);
         QCoreApplication::sendEvent(window.get(), &event);
-        wiring->hideKey->Timer1_timeout();
+        window->findChild<appearance::HideKey*>()->Timer1_timeout();
     }
 
-    std::unique_ptr<AppearanceWiring> wiring;
+    // The picture a key's Image1 shows now, as pixels.
+    QImage picture(int index) {
+        return find<QLabel>(QStringLiteral("Image1(%1)").arg(index))->pixmap().toImage();
+    }
 };
 
 TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
@@ -49,81 +52,74 @@ TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
     EXPECT_FALSE(window->mask().isEmpty());
     EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(window->mask().contains(QPoint(window->width() / 2, window->height() / 2)));
-    EXPECT_EQ(window->backgroundImage().pixelColor(100, 1), QColor(10, 0, 0));
+    EXPECT_EQ(background().pixelColor(100, 1), QColor(10, 0, 0));
+    const QImage up = appearance::builtInKeyUp().toImage();
     for (int i = 0; i < 24; ++i) {
-        ASSERT_EQ(window->keyPicture(i)->pixmap().cacheKey(), wiring->keyPictures.imgUp.cacheKey())
-            << i;
+        ASSERT_EQ(picture(i), up) << i;
     }
-    ASSERT_NE(wiring->tray, nullptr);
-    EXPECT_EQ(wiring->tray->trayIcon().toolTip(), "Tabulon");
+    const auto* tray = window->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->toolTip(), "Tabulon");
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_FALSE(wiring->tray->trayIcon().icon().isNull());
-    EXPECT_EQ(wiring->hideKey->Timer1.interval(), 100);
+    EXPECT_FALSE(tray->icon().isNull());
+    EXPECT_EQ(window->findChild<appearance::HideKey*>()->Timer1.interval(), 100);
 }
 
 TEST_F(Wired, StoredSchemeIsPaintedAndTicked) {
     start("[Interface]\nfont=italic\ntop=notonTop\ncolor=Violet\n");
-    EXPECT_EQ(window->backgroundImage().pixelColor(100, 0), QColor(0, 90, 254));
-    EXPECT_EQ(window->command6()->palette().color(QPalette::Button), QColor(0, 100, 200));
+    EXPECT_EQ(background().pixelColor(100, 0), QColor(0, 90, 254)); // green 90
+    QWidget* command6 = find("Command6");
+    EXPECT_EQ(command6->palette().color(QPalette::Button), QColor(0, 100, 200));
     // a graphical button: the colour shows as it is, without the style's shading
-    const QImage button = window->command6()->grab().toImage();
+    const QImage button = command6->grab().toImage();
     EXPECT_EQ(button.pixelColor(button.width() / 2, button.height() / 2), QColor(0, 100, 200));
     EXPECT_TRUE(window->action("mnuViolet")->isChecked());
     EXPECT_FALSE(window->action("mnuStandart")->isChecked());
-    EXPECT_EQ(wiring->colourScheme.gradientGreen, 90);
 
     window->action("mnuStandart")->trigger(); // keeps the gradient
-    EXPECT_EQ(window->backgroundImage().pixelColor(100, 0), QColor(0, 90, 254));
-    EXPECT_EQ(window->ruledLine("l1")->colour(),
-              window->clientArea()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(background().pixelColor(100, 0), QColor(0, 90, 254));
+    EXPECT_EQ(find<RuledLine>("l1")->colour(),
+              find("clientArea")->palette().color(QPalette::WindowText));
 }
 
 TEST_F(Wired, KeyShowsThePressedPictureWhileHeld) {
     start();
     const QPoint five = centreOf("Zifra(5)");
     QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, five);
-    EXPECT_EQ(window->keyPicture(5)->pixmap().cacheKey(), wiring->keyPictures.imgDown.cacheKey());
+    EXPECT_EQ(picture(5), appearance::builtInKeyDown().toImage());
+    EXPECT_EQ(picture(4), appearance::builtInKeyUp().toImage());
     QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, five);
-    EXPECT_EQ(window->keyPicture(5)->pixmap().cacheKey(), wiring->keyPictures.imgUp.cacheKey());
+    EXPECT_EQ(picture(5), appearance::builtInKeyUp().toImage());
 }
 
-TEST_F(Wired, HelpBoxesShowTheirTexts) {
+// The real, modal boxes: each is closed by its OK button from a timer that
+// looks for it until it is up, so the test cannot wait on it for ever.
+TEST_F(Wired, HelpBoxesShowTheirTextsAndCloseWithOk) {
     start();
     struct Shown {
         QString title, text;
         bool okOnly;
     };
     std::vector<Shown> shown;
-    wiring->runHelpBox = [&](QMessageBox& box) {
-        shown.push_back({box.windowTitle(), box.text(),
-                         box.buttons().size() == 1 && box.button(QMessageBox::Ok) != nullptr});
-    };
-    window->hooks().showHelp(true);
-    QTest::mouseClick(window->findChild<QWidget*>("Command4"), Qt::LeftButton); // the "?" key
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.push_back(
+                {box->windowTitle(), box->text(),
+                 box->buttons().size() == 1 && box->button(QMessageBox::Ok) != nullptr});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start();
+    window->action("mnuHelp")->trigger();
+    QTest::mouseClick(find("Command4"), Qt::LeftButton); // the "?" key
+    closer.stop();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "Tabulon");
     EXPECT_EQ(shown[0].text, appearance::forDisplay(appearance::helpMenuText()));
     EXPECT_TRUE(shown[0].okOnly);
     EXPECT_EQ(shown[1].text, appearance::forDisplay(appearance::helpKeyText()));
-}
-
-// The real, modal box: closed by its OK button from a timer that looks for
-// it until it is up, so the test cannot wait on it for ever.
-TEST_F(Wired, ModalHelpBoxClosesWithItsOkButton) {
-    start();
-    QString title;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-            closer.stop();
-        }
-    });
-    closer.start();
-    window->hooks().showHelp(true);
-    EXPECT_EQ(title, "Tabulon");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

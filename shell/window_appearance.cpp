@@ -1,0 +1,72 @@
+// The window's look and desktop parts: the key pictures and their press
+// visuals, the outline, the colour schemes, the tray with the Insert key,
+// the help boxes.
+#include "shell/MainWindow.h"
+
+#include "shell/appearance/help_text.h"
+#include "shell/appearance/window_shape.h"
+#include "shell/platform.h"
+
+namespace shell {
+
+namespace ap = appearance;
+
+// The parts a colour scheme paints; Line1 is not one of them.
+void MainWindow::aimColourScheme() {
+    ap::SchemeTargets& t = schemeTargets_;
+    t.background = &client_->background();
+    t.surface = client_;
+    t.Command6 = Command6_;
+    t.Text1 = Text1_;
+    t.dey = {dey_, tapeLines_[2], tapeLines_[3], tapeLines_[4], tapeLines_[5], tapeLines_[6]};
+    t.l = {lines_.at("l1"), lines_.at("l2"), lines_.at("l3")};
+    t.Lin3 = lines_.at("Lin3");
+    t.setLineColour = [](QWidget* line, const QColor& colour) {
+        static_cast<RuledLine*>(line)->setColour(colour);
+    };
+    for (int i = 0; i < ap::schemeCount; ++i) {
+        t.items[static_cast<std::size_t>(i)] =
+            action(QString::fromLatin1(ap::schemeRow(static_cast<ap::Scheme>(i)).objectName));
+    }
+    t.keys = &keyPictures_;
+    t.dataDir = dataDir_;
+}
+
+void MainWindow::loadKeyPictures() {
+    keyPictures_.setImageWidgets(Image1_);
+    keyPictures_.showAllUp();
+    for (KeyLabel* key : keys_) {
+        keyFilter_.watch(key, ap::pictureIndexOf(key->objectName()));
+    }
+}
+
+void MainWindow::makeWindowShape() {
+    adjustSize(); // the outer size the user will see
+    ap::applyWindowShape(*this, client_->background());
+}
+
+void MainWindow::addTrayIcon() {
+    tray_ = new ap::Tray(*this, mPopupSys_, windowIcon(), this);
+    tray_->restore = [this] { restoreWindow(); };
+    tray_->afterMessage = [this] { forward([this] { form_.Form_MouseMove(); }); };
+    tray_->add();
+    new ap::HideOnMinimize(*this);
+    keyState_ = ap::makeKeyState();
+    hideKey_ = new ap::HideKey(
+        *this, *keyState_, [this] { restoreWindow(); }, this);
+}
+
+void MainWindow::chooseColour(const QString& itemName) {
+    if (const auto scheme = ap::schemeFromObjectName(itemName)) {
+        colourScheme_.apply(*scheme, schemeTargets_);
+    }
+    if (QAction* item = action(itemName)) {
+        item->setChecked(true);
+    }
+}
+
+void MainWindow::showHelp(bool fromMenu) {
+    ap::showHelp(this, fromMenu ? ap::helpMenuText() : ap::helpKeyText(), &platform_.topmost);
+}
+
+} // namespace shell

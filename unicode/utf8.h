@@ -1,0 +1,20 @@
+// UTF-8 to and from one char32_t per character. A byte that is not part of
+// valid UTF-8 becomes U+DC80..U+DCFF (its value + 0xDC00) and is written
+// back as that byte, so any bytes survive a round trip.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace unicode {
+
+// Replaces out with the characters of bytes; reuses out's storage.
+void decodeUtf8(std::string_view bytes, std::u32string& out);
+std::u32string fromUtf8(std::string_view bytes);
+
+// Appends the bytes of text to out. A surrogate that stands for no byte and
+// a value past U+10FFFF are written as U+FFFD.
+void appendUtf8(std::u32string_view text, std::string& out);
+std::string toUtf8(std::u32string_view text);
+
+} // namespace unicode
