@@ -6,6 +6,7 @@
 #include "calc/seams.h"
 #include "controls/controls.h"
 #include "parser/clsExprParser.h"
+#include "posix/file_write.h"
 #include "tape/Tape.h"
 
 #include <array>
@@ -131,7 +132,9 @@ class Form1 {
     void mnuNew_clicked();
     void mnuPrint_clicked();
     void mnuPaste_clicked();
-    bool writeAutosave(); // the tape to the autosave file in the data folder
+    // The tape to the autosave file in the data folder; the reason when it
+    // could not be written.
+    posix::WriteResult writeAutosave();
 };
 
 } // namespace calc

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <iostream>
+
 namespace shell {
 
 void MainWindow::load() {
@@ -103,7 +105,10 @@ void MainWindow::runShutdown() {
         WriteIniKey("color", colour, file);
     }
     if (autosave) {
-        form_.writeAutosave();
+        if (const posix::WriteResult saved = form_.writeAutosave(); !saved) {
+            std::cerr << "tabulon: the autosave file could not be written: " << saved.reason
+                      << "\n";
+        }
     }
 }
 

@@ -28,8 +28,8 @@ std::unique_ptr<FolderLock> take(const fs::path& dir, Status& status) {
 // Answers requests on a thread, as the window's event loop does.
 class Answering {
   public:
-    explicit Answering(FolderLock& lock)
-        : thread([this, &lock] {
+    Answering(FolderLock& lock, std::atomic<int>& shows)
+        : thread([this, &lock, &shows] {
               while (!stop) {
                   pollfd p{lock.requestFd(), POLLIN, 0};
                   if (::poll(&p, 1, 20) > 0 && lock.takeRequest()) {
@@ -43,8 +43,6 @@ class Answering {
     }
     Answering(const Answering&) = delete;
     Answering& operator=(const Answering&) = delete;
-
-    std::atomic<int> shows{0};
 
   private:
     std::atomic<bool> stop{false};
@@ -61,10 +59,13 @@ void runs(const fs::path& dir) {
     EXPECT_EQ(take(dir, second), nullptr);
     EXPECT_EQ(second, Status::Held);
 
-    Answering answering(*first);
-    EXPECT_TRUE(FolderLock::askToShow(dir, 2s));
-    EXPECT_TRUE(FolderLock::askToShow(dir, 2s));
-    EXPECT_EQ(answering.shows, 2);
+    std::atomic<int> shows{0};
+    {
+        const Answering answering(*first, shows);
+        EXPECT_TRUE(FolderLock::askToShow(dir, 2s));
+        EXPECT_TRUE(FolderLock::askToShow(dir, 2s));
+    } // the answer may reach the asker before the count
+    EXPECT_EQ(shows, 2);
 }
 
 TEST_F(TempFolder, SecondStartFindsTheLockHeldAndAsksTheFirstToShow) {
