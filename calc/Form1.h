@@ -3,6 +3,7 @@
 // the handlers by their names. The handlers live in files by subsystem.
 #pragma once
 
+#include "calc/recall.h"
 #include "calc/seams.h"
 #include "controls/controls.h"
 #include "parser/clsExprParser.h"
@@ -135,6 +136,22 @@ class Form1 {
     // The tape to the autosave file in the data folder; the reason when it
     // could not be written.
     posix::WriteResult writeAutosave();
+
+    // ---- keys beside the key rules (recall.cpp, copy.cpp, wheel.cpp)
+    // Up puts the expression of the newest tape entry with "=" on the line,
+    // as a right click on a tape line does; each further Up goes one entry
+    // back, Down one forward, and Down past the newest brings back the line
+    // as it was before the first Up. The view follows the entry.
+    void recallUp();
+    void recallDown();
+    void copyResult();     // Text1's number to the clipboard
+    void copyNewestLine(); // the newest tape entry to the clipboard
+    // The wheel over the tape lines: VSl1 moves one arrow step per notch;
+    // notches above 0 go toward newer entries.
+    void tapeLines_MouseWheel(int notches);
+
+    RecallWalk recall;
+    std::uint32_t lineRefreshes = 0; // runs of showCurrentLine: edits of the line
 };
 
 } // namespace calc

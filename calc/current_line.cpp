@@ -5,6 +5,7 @@
 namespace calc {
 
 void Form1::showCurrentLine() {
+    ++lineRefreshes;
     dey.caption = curExpr;
     const int start = tape::textLength(curExpr) - 22;
     if (start > 1) {

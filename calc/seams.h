@@ -25,6 +25,7 @@ class Clipboard {
   public:
     virtual ~Clipboard() = default;
     virtual Text text() = 0; // plain text; "" when there is none
+    virtual void setText(const Text& text) = 0;
 };
 
 class Printer {

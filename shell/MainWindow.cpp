@@ -3,6 +3,7 @@
 #include "shell/appearance/colour_scheme.h"
 #include "shell/layout.h"
 #include "shell/platform.h"
+#include "shell/qt_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,18 +16,7 @@ namespace shell {
 
 namespace {
 
-QString qText(const calc::Text& text) {
-    return QString::fromStdString(controls::toUtf8(text));
-}
-
 namespace ap = appearance;
-
-constexpr controls::Colour kKeyText = 0x800000;
-
-// Windows colour values; the system colours as the desktop's palette gives them.
-QColor colourOf(controls::Colour colour) {
-    return ap::resolveColour(colour, QApplication::palette());
-}
 
 } // namespace
 
@@ -84,108 +74,6 @@ QAction* MainWindow::action(const QString& name) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
-void MainWindow::buildControls() {
-    const Twips twips = Twips::forScreen(this);
-    client_->resizeBackground(twips.toPixels(QRect(0, 0, kClientWidth, kClientHeight)).size(),
-                              colourOf(ap::sysActiveBorder));
-
-    // Pictures first: each key's transparent caption lies over its picture.
-    for (int i = 0; i < 24; ++i) {
-        auto* picture = new QLabel(client_);
-        picture->setObjectName(QStringLiteral("Image1(%1)").arg(i));
-        picture->setScaledContents(true);
-        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Image1_[static_cast<size_t>(i)] = picture;
-    }
-    for (const KeyPlace& place : keyPlaces()) {
-        const QRect rect = twips.toPixels(QRect(place.left, place.top, place.width, place.height));
-        Image1_[static_cast<size_t>(place.picture)]->setGeometry(twips.toPixels(
-            QRect(place.left, place.top, 456, 372))); // every picture is stretched to 456 by 372
-        auto* key = new KeyLabel(client_);
-        key->setObjectName(QString::fromLatin1(place.name));
-        key->setGeometry(rect);
-        key->setFont(keyFont(place.fontSize));
-        // A disabled key keeps the palette's grey.
-        QPalette pal = key->palette();
-        pal.setColor(QPalette::Active, QPalette::WindowText, colourOf(kKeyText));
-        pal.setColor(QPalette::Inactive, QPalette::WindowText, colourOf(kKeyText));
-        key->setPalette(pal);
-        keys_.push_back(key);
-    }
-
-    auto makeLine = [&](const QString& name, const QRect& place) {
-        auto* line = new RuledLine(client_);
-        line->setObjectName(name);
-        line->setGeometry(twips.toPixels(place));
-        line->setColour(colourOf(name == "Line1" ? ap::sysWindowText : ap::designLineColour));
-        lines_[name] = line;
-    };
-    makeLine("l1", Places::l1());
-    makeLine("l2", Places::l2());
-    makeLine("l3", Places::l3());
-    makeLine("Lin3", Places::Lin3());
-    makeLine("Line1", Places::Line1());
-
-    auto makeTapeLabel = [&](const QString& name, const QRect& place) {
-        auto* label = new TapeLabel(client_);
-        label->setObjectName(name);
-        label->setGeometry(twips.toPixels(place));
-        label->setFont(withCellWidth(tapeFont(), kCharCell / twips.perPixel()));
-        ap::setTextColour(label, colourOf(ap::designDeyText));
-        return label;
-    };
-    for (int N = 6; N >= 2; --N) {
-        tapeLines_[static_cast<size_t>(N)] =
-            makeTapeLabel(QStringLiteral("dey%1").arg(N), Places::tapeLabel(N));
-    }
-    dey_ = makeTapeLabel("dey", Places::dey());
-
-    auto makeBar = [&](const QString& name, Qt::Orientation orientation, const QRect& place) {
-        auto* bar = new QScrollBar(orientation, client_);
-        bar->setObjectName(name);
-        bar->setGeometry(twips.toPixels(place));
-        bar->setFocusPolicy(Qt::NoFocus);
-        bar->setAttribute(Qt::WA_NoMousePropagation);
-        // A dragged thumb changes the value once, when it is let go.
-        bar->setTracking(false);
-        return bar;
-    };
-    for (int N = 6; N >= 2; --N) {
-        tapeBars_[static_cast<size_t>(N)] =
-            makeBar(QStringLiteral("sdey%1").arg(N), Qt::Horizontal, Places::tapeBar(N));
-    }
-    deyscroll_ = makeBar("deyscroll", Qt::Horizontal, Places::deyscroll());
-    VSl1_ = makeBar("VSl1", Qt::Vertical, Places::VSl1());
-
-    Text1_ = new QLineEdit(client_);
-    Text1_->setObjectName("Text1");
-    Text1_->setGeometry(twips.toPixels(Places::Text1()));
-    Text1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text1_->setFont(keyFont(12));
-    Text1_->setAttribute(Qt::WA_NoMousePropagation);
-    ap::setBaseColour(Text1_, colourOf(ap::designText1Back));
-
-    Command6_ = new QPushButton(client_);
-    Command6_->setObjectName("Command6");
-    Command6_->setToolTip("Scroll");
-    Command6_->setGeometry(twips.toPixels(Places::Command6()));
-    Command6_->setFocusPolicy(Qt::NoFocus);
-    Command6_->setAttribute(Qt::WA_NoMousePropagation);
-    // A graphical button: its back colour shows flat; the style draws a
-    // bevel only while it is pressed.
-    Command6_->setFlat(true);
-    ap::setBackColour(Command6_, colourOf(ap::designCommand6Back));
-
-    Command7_ = new QPushButton(client_);
-    Command7_->setObjectName("Command7");
-    Command7_->setGeometry(twips.toPixels(Places::Command7()));
-    Command7_->setFocusPolicy(Qt::NoFocus);
-
-    VSl1_->raise();
-    Command6_->raise();
-    Text1_->setFocus();
-}
-
 void MainWindow::connectScrollBar(QScrollBar* widget, controls::ScrollBar& model) {
     controls::ScrollBar* bar = &model;
     connect(widget, &QScrollBar::valueChanged, this, [this, bar](int value) {
@@ -210,7 +98,7 @@ void MainWindow::applyClientSize() {
     }
     clientPixels_ = size;
     client_->setFixedSize(size);
-    client_->resizeBackground(size, colourOf(ap::sysActiveBorder));
+    client_->resizeBackground(size, ap::desktopColour(ap::sysActiveBorder));
     caption_->setFixedWidth(size.width());
     menuBar_->setFixedWidth(size.width());
 }
@@ -236,11 +124,11 @@ void showLabel(QLabel* widget, const calc::Text& caption) {
 
 void MainWindow::refresh() {
     refreshing_ = true;
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        const controls::Key& key = keyPlaces()[i].model(form_);
-        showLabel(keys_[i], key.caption);
-        keys_[i]->setToolTip(qText(key.toolTip));
-        keys_[i]->setEnabled(key.enabled);
+    for (const auto& [row, label] : keys_) {
+        const controls::Key& key = row->model(form_);
+        showLabel(label, key.caption);
+        label->setToolTip(qText(key.toolTip));
+        label->setEnabled(key.enabled);
     }
     Command6_->setEnabled(form_.Command6.enabled);
     Command7_->setEnabled(form_.Command7.enabled);
@@ -252,7 +140,7 @@ void MainWindow::refresh() {
         Text1_->setText(text);
     }
     QPalette pal = Text1_->palette();
-    pal.setColor(QPalette::Text, colourOf(form_.Text1.foreColor));
+    pal.setColor(QPalette::Text, ap::desktopColour(form_.Text1.foreColor));
     Text1_->setPalette(pal);
     if (Text1_->font().italic() != form_.Text1.italic) {
         QFont font = Text1_->font();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/Form1.h"
+#include "calc/key_list.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/hide_key.h"
 #include "shell/appearance/key_pictures.h"
@@ -29,6 +30,7 @@
 namespace shell {
 
 class Platform;
+class Twips;
 
 inline const QString kWindowTitle = QStringLiteral("TB - Tabulon   ");
 
@@ -71,8 +73,17 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls (window_controls.cpp).
     void buildControls();
-    void buildMenus();
+    void buildKeys(const Twips& twips);
+    void buildRuledLines(const Twips& twips);
+    void buildTapeLines(const Twips& twips);
+    void buildScrollBars(const Twips& twips);
+    void buildText1AndButtons(const Twips& twips);
+    void buildMenus(); // window_menus.cpp
+    void buildOptionMenu();
+    void buildInterfaceMenu();
+    void buildExactnessMenu();
     void connectControls();
     void connectScrollBar(QScrollBar* widget, controls::ScrollBar& model);
     void applyClientSize();
@@ -101,8 +112,12 @@ class MainWindow : public QWidget {
     CaptionBar* caption_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
-    std::array<QLabel*, 24> Image1_{};
-    std::vector<KeyLabel*> keys_;
+    std::array<QLabel*, calc::kOnScreenKeyCount> Image1_{};
+    struct KeyWidget {
+        const calc::OnScreenKey* row; // its name, model, Click and picture
+        KeyLabel* label;
+    };
+    std::array<KeyWidget, calc::kOnScreenKeyCount> keys_{};
     QLineEdit* Text1_ = nullptr;
     TapeLabel* dey_ = nullptr;
     std::array<TapeLabel*, 7> tapeLines_{}; // [2] to [6]

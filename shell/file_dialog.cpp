@@ -1,19 +1,13 @@
 #include "shell/file_dialog.h"
 
+#include "shell/qt_text.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace shell {
 
 namespace {
-
-QString qText(const controls::Text& text) {
-    return QString::fromStdString(controls::toUtf8(text));
-}
-
-controls::Text fromQ(const QString& text) {
-    return controls::fromUtf8(text.toStdString());
-}
 
 // The buffer up to its NUL; the padding blanks are no part of the name.
 QString bufferText(const controls::Text& buffer) {
@@ -84,8 +78,8 @@ tape::DialogResult QtFileDialog::show(const tape::DialogRequest& request) {
         return result; // a plain cancel
     }
     result.apiReturn = 1;
-    result.fileBuffer = fromQ(chosen) + U'\0';
-    result.fileTitleBuffer = fromQ(QFileInfo(chosen).fileName()) + U'\0';
+    result.fileBuffer = modelText(chosen) + U'\0';
+    result.fileTitleBuffer = modelText(QFileInfo(chosen).fileName()) + U'\0';
     return result;
 }
 

@@ -11,10 +11,6 @@ namespace shell {
 
 namespace {
 
-template <int I> controls::Key& digit(calc::Form1& f) {
-    return f.Zifra[I];
-}
-
 // Rows of the tape: dey6 at the top, dey2 at the bottom, then the current
 // line and Text1, all above the keys' top row at 2400.
 constexpr int kTapeTop = 30;
@@ -24,45 +20,32 @@ constexpr int kLabelHeight = 330;
 
 } // namespace
 
-const std::array<KeyPlace, kKeyCount>& keyPlaces() {
-    static const std::array<KeyPlace, kKeyCount> table{{
-        {"Zifra(7)", 120, 3000, 420, 372, 7, 14.25, digit<7>},
-        {"Zifra(8)", 720, 3000, 420, 372, 8, 14.25, digit<8>},
-        {"Zifra(9)", 1320, 3000, 456, 372, 9, 14.25, digit<9>},
-        {"cmdLSkobka", 1920, 3000, 456, 372, 11, 12,
-         [](calc::Form1& f) -> controls::Key& { return f.cmdLSkobka; }},
-        {"cmdRSkobka", 2520, 3000, 456, 372, 12, 12,
-         [](calc::Form1& f) -> controls::Key& { return f.cmdRSkobka; }},
-        {"cmdProizv", 3120, 3000, 456, 372, 17, 14.25,
-         [](calc::Form1& f) -> controls::Key& { return f.cmdProizv; }},
-        {"CE", 3720, 3000, 456, 372, 20, 12, [](calc::Form1& f) -> controls::Key& { return f.CE; }},
-        {"Zifra(4)", 120, 3480, 456, 372, 4, 14.25, digit<4>},
-        {"Zifra(5)", 720, 3480, 456, 372, 5, 14.25, digit<5>},
-        {"Zifra(6)", 1320, 3480, 456, 372, 6, 14.25, digit<6>},
-        {"tochka", 1920, 3480, 456, 372, 10, 14.25,
-         [](calc::Form1& f) -> controls::Key& { return f.tochka; }},
-        {"Command3", 2520, 3480, 456, 372, 13, 10.5,
-         [](calc::Form1& f) -> controls::Key& { return f.Command3; }},
-        {"cmdDelen", 3120, 3480, 456, 372, 16, 14.25,
-         [](calc::Form1& f) -> controls::Key& { return f.cmdDelen; }},
-        {"Command5", 3720, 3480, 456, 372, 19, 10.5,
-         [](calc::Form1& f) -> controls::Key& { return f.Command5; }},
-        {"Zifra(1)", 120, 3960, 456, 372, 1, 14.25, digit<1>},
-        {"Zifra(2)", 720, 3960, 456, 372, 2, 14.25, digit<2>},
-        {"Zifra(3)", 1320, 3960, 456, 372, 3, 14.25, digit<3>},
-        {"Zifra(0)", 1920, 3960, 456, 372, 0, 14.25, digit<0>},
-        {"cmdPlus", 2520, 3960, 456, 372, 14, 14.25,
-         [](calc::Form1& f) -> controls::Key& { return f.cmdPlus; }},
-        {"cmdMinus", 3120, 3960, 456, 372, 15, 14.25,
-         [](calc::Form1& f) -> controls::Key& { return f.cmdMinus; }},
-        {"Command4", 3720, 3960, 450, 375, 18, 15.75,
-         [](calc::Form1& f) -> controls::Key& { return f.Command4; }},
-        {"C", 2520, 2400, 456, 372, 21, 14.25,
-         [](calc::Form1& f) -> controls::Key& { return f.C; }},
-        {"CO", 3120, 2400, 456, 372, 22, 10.5,
-         [](calc::Form1& f) -> controls::Key& { return f.CO; }},
-        {"Command2", 3720, 2400, 456, 372, 23, 14.25,
-         [](calc::Form1& f) -> controls::Key& { return f.Command2; }},
+const std::array<KeyPlace, calc::kOnScreenKeyCount>& keyPlaces() {
+    static const std::array<KeyPlace, calc::kOnScreenKeyCount> table{{
+        {120, 3000, 420, 372, 14.25},  // Zifra(7)
+        {720, 3000, 420, 372, 14.25},  // Zifra(8)
+        {1320, 3000, 456, 372, 14.25}, // Zifra(9)
+        {1920, 3000, 456, 372, 12},    // cmdLSkobka
+        {2520, 3000, 456, 372, 12},    // cmdRSkobka
+        {3120, 3000, 456, 372, 14.25}, // cmdProizv
+        {3720, 3000, 456, 372, 12},    // CE
+        {120, 3480, 456, 372, 14.25},  // Zifra(4)
+        {720, 3480, 456, 372, 14.25},  // Zifra(5)
+        {1320, 3480, 456, 372, 14.25}, // Zifra(6)
+        {1920, 3480, 456, 372, 14.25}, // tochka
+        {2520, 3480, 456, 372, 10.5},  // Command3
+        {3120, 3480, 456, 372, 14.25}, // cmdDelen
+        {3720, 3480, 456, 372, 10.5},  // Command5
+        {120, 3960, 456, 372, 14.25},  // Zifra(1)
+        {720, 3960, 456, 372, 14.25},  // Zifra(2)
+        {1320, 3960, 456, 372, 14.25}, // Zifra(3)
+        {1920, 3960, 456, 372, 14.25}, // Zifra(0)
+        {2520, 3960, 456, 372, 14.25}, // cmdPlus
+        {3120, 3960, 456, 372, 14.25}, // cmdMinus
+        {3720, 3960, 450, 375, 15.75}, // Command4
+        {2520, 2400, 456, 372, 14.25}, // C
+        {3120, 2400, 456, 372, 10.5},  // CO
+        {3720, 2400, 456, 372, 14.25}, // Command2
     }};
     return table;
 }
@@ -153,7 +136,7 @@ QRect Twips::toPixels(const QRect& r) const {
 }
 
 int Twips::fromPixels(int pixels) const {
-    return static_cast<int>(std::lround(pixels * perPixel_));
+    return static_cast<int>(pixels * perPixel_);
 }
 
 } // namespace shell

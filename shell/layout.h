@@ -1,10 +1,11 @@
 // Where the window's controls stand, in twips, and the fonts they use.
 #pragma once
 
-#include "calc/Form1.h"
+#include "calc/key_list.h"
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 
@@ -14,16 +15,16 @@ inline constexpr int kClientWidth = 4260; // twips
 inline constexpr int kClientHeight = 4485;
 inline constexpr int kCharCell = 148; // width of a tape character in twips
 
+// Where an on-screen key stands (twips) and the size of its caption; its
+// picture lies at the same top left, stretched to kKeyPicture.
 struct KeyPlace {
-    const char* name; // objectName, e.g. "Zifra(3)"
     int left, top, width, height;
-    int picture; // index of its Image1
     double fontSize;
-    controls::Key& (*model)(calc::Form1&);
 };
+inline constexpr QSize kKeyPicture{456, 372};
 
-inline constexpr int kKeyCount = 24;
-const std::array<KeyPlace, kKeyCount>& keyPlaces();
+// Row i is the place of calc::onScreenKeys()[i].
+const std::array<KeyPlace, calc::kOnScreenKeyCount>& keyPlaces();
 
 // Places of the other controls (twips).
 struct Places {
@@ -58,6 +59,8 @@ class Twips {
     double perPixel() const { return perPixel_; }
     int toPixels(int twips) const;
     QRect toPixels(const QRect& twips) const;
+    // Truncates: the pixel's left edge, so a character cell begins where
+    // the pointer enters it.
     int fromPixels(int pixels) const;
 
   private:

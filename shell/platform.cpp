@@ -2,6 +2,7 @@
 
 #include "shell/MainWindow.h"
 #include "shell/layout.h"
+#include "shell/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +23,13 @@ calc::Text QtClipboard::text() {
     if (clipboard == nullptr) {
         return {};
     }
-    return controls::fromUtf8(clipboard->text().toStdString());
+    return modelText(clipboard->text());
+}
+
+void QtClipboard::setText(const calc::Text& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(QString::fromStdString(controls::toUtf8(text)));
+    }
 }
 
 namespace {
@@ -69,7 +76,7 @@ void QtPrinter::printLines(const std::vector<calc::Text>& lines) {
             printer->newPage();
             y = metrics.ascent();
         }
-        painter.drawText(0, y, QString::fromStdString(controls::toUtf8(line)));
+        painter.drawText(0, y, qText(line));
         y += metrics.lineSpacing();
     }
     painter.end();

@@ -21,6 +21,7 @@ class QtBeeper : public calc::Beeper {
 class QtClipboard : public calc::Clipboard {
   public:
     calc::Text text() override;
+    void setText(const calc::Text& text) override;
 };
 
 // Prints the lines on the default printer. Where there is none, the user

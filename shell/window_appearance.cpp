@@ -35,8 +35,8 @@ void MainWindow::aimColourScheme() {
 void MainWindow::loadKeyPictures() {
     keyPictures_.setImageWidgets(Image1_);
     keyPictures_.showAllUp();
-    for (KeyLabel* key : keys_) {
-        keyFilter_.watch(key, ap::pictureIndexOf(key->objectName()));
+    for (const auto& [row, label] : keys_) {
+        keyFilter_.watch(label, row->picture);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "shell/layout.h"
 #include "shell/platform.h"
+#include "shell/qt_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,40 +26,13 @@ calc::MouseButton toModel(Qt::MouseButton button) {
     }
 }
 
-// The Click of each key by its objectName.
-std::function<void(calc::Form1&)> clickOf(const QString& name) {
-    using F = calc::Form1;
-    if (name.startsWith("Zifra(")) {
-        const int index = name.mid(6, 1).toInt();
-        return [index](F& f) { f.Zifra_clicked(index); };
-    }
-    static const std::map<QString, void (F::*)()> handlers{
-        {"tochka", &F::tochka_clicked},
-        {"cmdPlus", &F::cmdPlus_clicked},
-        {"cmdMinus", &F::cmdMinus_clicked},
-        {"cmdProizv", &F::cmdProizv_clicked},
-        {"cmdDelen", &F::cmdDelen_clicked},
-        {"cmdLSkobka", &F::cmdLSkobka_clicked},
-        {"cmdRSkobka", &F::cmdRSkobka_clicked},
-        {"Command3", &F::Command3_clicked},
-        {"Command5", &F::Command5_clicked},
-        {"CE", &F::CE_clicked},
-        {"C", &F::C_clicked},
-        {"CO", &F::CO_clicked},
-        {"Command2", &F::Command2_clicked},
-        {"Command4", &F::Command4_clicked},
-    };
-    const auto handler = handlers.at(name);
-    return [handler](F& f) { (f.*handler)(); };
-}
-
 } // namespace
 
 void MainWindow::connectControls() {
-    for (KeyLabel* key : keys_) {
-        const auto click = clickOf(key->objectName());
-        const bool help = key->objectName() == "Command4";
-        connect(key, &KeyLabel::clicked, this, [this, click, help] {
+    for (const auto& [row, label] : keys_) {
+        const auto click = row->click;
+        const bool help = &row->model(form_) == &form_.Command4; // "?" shows the help box too
+        connect(label, &KeyLabel::clicked, this, [this, click, help] {
             forward([this, click] { click(form_); });
             if (help) {
                 showHelp(false);
@@ -69,24 +43,20 @@ void MainWindow::connectControls() {
             [this] { forward([this] { form_.Command6_clicked(); }); });
     connect(Command7_, &QPushButton::clicked, this,
             [this] { forward([this] { form_.Command7_clicked(); }); });
-    connect(Text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        form_.Text1.text = controls::fromUtf8(text.toStdString());
-    });
+    connect(Text1_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.Text1.text = modelText(text); });
 
     const Twips twips = Twips::forScreen(this);
-    const double perPixel = twips.perPixel();
-    auto toTwips = [perPixel](int x) { return static_cast<int>(x * perPixel); };
-
-    connect(dey_, &TapeLabel::moved, this, [this, toTwips](int x) {
-        forward([this, x, toTwips] { form_.dey_MouseMove(toTwips(x)); });
+    connect(dey_, &TapeLabel::moved, this, [this, twips](int x) {
+        forward([this, x, twips] { form_.dey_MouseMove(twips.fromPixels(x)); });
     });
     connect(dey_, &TapeLabel::pressed, this, [this](Qt::MouseButton button) {
         forward([this, button] { form_.dey_MouseDown(toModel(button)); });
     });
     for (int N = 2; N <= 6; ++N) {
         TapeLabel* label = tapeLines_[static_cast<size_t>(N)];
-        connect(label, &TapeLabel::moved, this, [this, N, toTwips](int x) {
-            forward([this, N, x, toTwips] { form_.deyN_MouseMove(N, toTwips(x)); });
+        connect(label, &TapeLabel::moved, this, [this, N, twips](int x) {
+            forward([this, N, x, twips] { form_.deyN_MouseMove(N, twips.fromPixels(x)); });
         });
         connect(label, &TapeLabel::pressed, this,
                 [this, N](Qt::MouseButton button) { tapeLinePressed(N, button); });

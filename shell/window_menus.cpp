@@ -23,6 +23,26 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& 
 }
 
 void MainWindow::buildMenus() {
+    buildOptionMenu();
+    buildInterfaceMenu();
+    buildExactnessMenu();
+
+    QAction* help = menuBar_->addAction("&?");
+    help->setObjectName("mnuHelp");
+    actions_["mnuHelp"] = help;
+    connect(help, &QAction::triggered, this, [this] { showHelp(true); });
+
+    // The tray's menu: a top-level menu that never shows in the bar.
+    mPopupSys_ = menuBar_->addMenu("PopUp");
+    mPopupSys_->setObjectName("mPopupSys");
+    mPopupSys_->menuAction()->setVisible(false);
+    connect(addAction(mPopupSys_, "mPopRestore", "Restore"), &QAction::triggered, this,
+            &MainWindow::restoreWindow);
+    connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
+            &MainWindow::exitNow);
+}
+
+void MainWindow::buildOptionMenu() {
     QMenu* option = menuBar_->addMenu("&Option");
     option->setObjectName("mnuOption");
     connect(addAction(option, "mnuSave", "&Save As", QKeySequence("Ctrl+S")), &QAction::triggered,
@@ -48,7 +68,9 @@ void MainWindow::buildMenus() {
     option->addSeparator();
     connect(addAction(option, "mnuExit", "&Exit", QKeySequence("Ctrl+X")), &QAction::triggered,
             this, &MainWindow::exitNow);
+}
 
+void MainWindow::buildInterfaceMenu() {
     QMenu* interface = menuBar_->addMenu("&Interface");
     interface->setObjectName("mnuInterface");
     connect(addAction(interface, "mnuFont", "&Direct Font"), &QAction::triggered, this,
@@ -72,7 +94,9 @@ void MainWindow::buildMenus() {
         connect(item, &QAction::triggered, this, [this, name] { chooseColour(name); });
     }
     actions_["mnuStandart"]->setChecked(true);
+}
 
+void MainWindow::buildExactnessMenu() {
     QMenu* exactness = menuBar_->addMenu("&Exactness");
     exactness->setObjectName("mnuExactness");
     for (int n = 1; n <= 12; ++n) {
@@ -85,24 +109,13 @@ void MainWindow::buildMenus() {
         connect(item, &QAction::triggered, this,
                 [this, n] { forward([this, n] { form_.m_clicked(n); }); });
     }
-
-    QAction* help = menuBar_->addAction("&?");
-    help->setObjectName("mnuHelp");
-    actions_["mnuHelp"] = help;
-    connect(help, &QAction::triggered, this, [this] { showHelp(true); });
-
-    // The tray's menu: a top-level menu that never shows in the bar.
-    mPopupSys_ = menuBar_->addMenu("PopUp");
-    mPopupSys_->setObjectName("mPopupSys");
-    mPopupSys_->menuAction()->setVisible(false);
-    connect(addAction(mPopupSys_, "mPopRestore", "Restore"), &QAction::triggered, this,
-            &MainWindow::restoreWindow);
-    connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
-            &MainWindow::exitNow);
 }
 
 std::vector<QWidget*> MainWindow::fontWidgets() {
-    std::vector<QWidget*> widgets(keys_.begin(), keys_.end());
+    std::vector<QWidget*> widgets;
+    for (const KeyWidget& key : keys_) {
+        widgets.push_back(key.label);
+    }
     widgets.push_back(Text1_);
     widgets.push_back(dey_);
     for (int N = 2; N <= 6; ++N) {

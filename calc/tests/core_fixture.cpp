@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 
 #include "calc/key_list.h"
+#include "calc/wheel.h"
 
 #include <sstream>
 
@@ -40,6 +41,28 @@ Services withBeeper(Beeper& beeper) {
     return s;
 }
 
+// Up, Down, Ctrl+C, Ctrl+Shift+C, "Wheel:n" over the tape lines and
+// "WheelN:n" over the bar of tape line N (notches above 0 toward newer
+// entries or to the right). False for any other key.
+bool runBesideKeys(Form1& form, const std::string& key) {
+    if (key == "Up") {
+        form.recallUp();
+    } else if (key == "Down") {
+        form.recallDown();
+    } else if (key == "Ctrl+C") {
+        form.copyResult();
+    } else if (key == "Ctrl+Shift+C") {
+        form.copyNewestLine();
+    } else if (key.rfind("Wheel:", 0) == 0) {
+        form.tapeLines_MouseWheel(std::stoi(key.substr(6)));
+    } else if (key.rfind("Wheel", 0) == 0 && key.size() > 7 && key[6] == ':') {
+        arrowSteps(form.tape.bar(key[5] - '0'), std::stoi(key.substr(7)));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string utf8(const Text& text) {
@@ -69,6 +92,9 @@ void Calculator::run(std::string_view keys) {
             for (const char c : key.substr(2)) {
                 form.KeyPress(c == '_' ? U' ' : c == '<' ? U'\b' : static_cast<char32_t>(c));
             }
+            continue;
+        }
+        if (runBesideKeys(form, key)) {
             continue;
         }
         if (key == "Enter") {

@@ -44,8 +44,10 @@ class Calculator {
     // Runs space-separated keys: the on-screen keys by caption ("0".."9",
     // ".", "+", "-", "X", "/", "(", ")", "+/-", "1/x", "Del", "C", "=", "=C",
     // "?"), "Enter" and "Esc", and "k:chars" to type characters (a "_" in
-    // them types a blank, a "<" a Backspace). A click on a disabled key is
-    // a failure of the sequence: the window would ignore it.
+    // them types a blank, a "<" a Backspace), "Up", "Down", "Ctrl+C",
+    // "Ctrl+Shift+C", "Wheel:n" over the tape lines and "WheelN:n" over the
+    // bar of tape line N. A click on a disabled key is a failure of the
+    // sequence: the window would ignore it.
     void run(std::string_view keys);
 
     // Puts a text on the line as a pick or a paste would, with the number.

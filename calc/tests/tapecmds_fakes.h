@@ -44,6 +44,7 @@ class FakePrinter : public calc::Printer {
 class FakeClipboard : public calc::Clipboard {
   public:
     Text text() override { return content; }
+    void setText(const Text& text) override { content = text; }
     Text content;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/appearance/colour.h"
 
+#include <QGuiApplication>
+
 namespace shell::appearance {
 
 QColor rawColour(Colour c) {
@@ -19,6 +21,10 @@ QColor resolveColour(Colour c, const QPalette& palette) {
     default: // active border and anything unnamed: the window's face
         return palette.color(QPalette::Active, QPalette::Window);
     }
+}
+
+QColor desktopColour(Colour c) {
+    return resolveColour(c, QGuiApplication::palette());
 }
 
 } // namespace shell::appearance

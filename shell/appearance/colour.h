@@ -25,5 +25,7 @@ QColor rawColour(Colour c);
 // System colours through the palette (3-D light: Midlight, window text:
 // WindowText, active border: Window, others: Window); the rest as rawColour.
 QColor resolveColour(Colour c, const QPalette& palette);
+// The same through the desktop's palette.
+QColor desktopColour(Colour c);
 
 } // namespace shell::appearance

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QString>
 
-#include <utility>
-
 namespace shell::appearance {
 
 QPixmap builtInKeyUp() {
@@ -83,26 +81,6 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
         pictures.press(found->second);
     }
     return false;
-}
-
-int pictureIndexOf(const QString& keyName) {
-    static const std::pair<const char*, int> named[] = {
-        {"tochka", 10},   {"cmdLSkobka", 11}, {"cmdRSkobka", 12}, {"Command3", 13},
-        {"cmdPlus", 14},  {"cmdMinus", 15},   {"cmdDelen", 16},   {"cmdProizv", 17},
-        {"Command4", 18}, {"Command5", 19},   {"CE", 20},         {"C", 21},
-        {"CO", 22},       {"Command2", 23},
-    };
-    for (const auto& [name, index] : named) {
-        if (keyName == QLatin1String(name)) {
-            return index;
-        }
-    }
-    for (int digit = 0; digit <= 9; ++digit) {
-        if (keyName == QStringLiteral("Zifra(%1)").arg(digit)) {
-            return digit;
-        }
-    }
-    return -1;
 }
 
 } // namespace shell::appearance

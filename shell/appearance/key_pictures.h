@@ -62,8 +62,4 @@ class KeyPressFilter : public QObject {
     std::map<QObject*, int> keys;
 };
 
-// Picture index of each key by its objectName ("Zifra(7)" 7, "cmdLSkobka"
-// 11, ..., "Command2" 23); -1 for a name that is no key.
-int pictureIndexOf(const QString& keyName);
-
 } // namespace shell::appearance

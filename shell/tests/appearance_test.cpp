@@ -82,14 +82,40 @@ TEST_F(Wired, StoredSchemeIsPaintedAndTicked) {
               find("clientArea")->palette().color(QPalette::WindowText));
 }
 
-TEST_F(Wired, KeyShowsThePressedPictureWhileHeld) {
+// Any button held on an enabled key shows the pressed picture on the one
+// picture that lies under that key; a switched-off key shows none.
+TEST_F(Wired, EachKeyPressesThePictureUnderIt) {
     start();
-    const QPoint five = centreOf("Zifra(5)");
-    QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, five);
-    EXPECT_EQ(picture(5), appearance::builtInKeyDown().toImage());
-    EXPECT_EQ(picture(4), appearance::builtInKeyUp().toImage());
-    QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, five);
-    EXPECT_EQ(picture(5), appearance::builtInKeyUp().toImage());
+    const QImage up = appearance::builtInKeyUp().toImage();
+    const QImage down = appearance::builtInKeyDown().toImage();
+    const auto keys = window->findChildren<KeyLabel*>();
+    ASSERT_EQ(keys.size(), 24);
+    int enabled = 0;
+    for (KeyLabel* key : keys) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        const QPoint centre = key->mapTo(window.get(), key->rect().center());
+        QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, centre);
+        std::vector<int> pressed;
+        for (int i = 0; i < 24; ++i) {
+            if (picture(i) == down) {
+                pressed.push_back(i);
+            }
+        }
+        if (key->isEnabled()) {
+            ++enabled;
+            ASSERT_EQ(pressed.size(), 1u);
+            const QWidget* image = find(QStringLiteral("Image1(%1)").arg(pressed[0]));
+            EXPECT_EQ(image->geometry().topLeft(), key->geometry().topLeft());
+        } else {
+            EXPECT_TRUE(pressed.empty());
+        }
+        QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, centre);
+        for (int i = 0; i < 24; ++i) {
+            ASSERT_EQ(picture(i), up) << "Image1(" << i << ") after the release";
+        }
+    }
+    EXPECT_GT(enabled, 0);
+    EXPECT_LT(enabled, 24); // the start state switches some keys off
 }
 
 // The real, modal boxes: each is closed by its OK button from a timer that

@@ -3,6 +3,7 @@
 
 #include "shell/MainWindow.h"
 #include "shell/platform.h"
+#include "shell/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,6 @@
 #include <memory>
 
 namespace shell::testing {
-
-inline QString qText(const controls::Text& text) {
-    return QString::fromStdString(controls::toUtf8(text));
-}
 
 class WindowFixture : public ::testing::Test {
   protected:

@@ -101,19 +101,6 @@ TEST(KeyPictures, BuiltInPicturesAre108SquareAndDiffer) {
     EXPECT_FALSE(programIcon().isNull());
 }
 
-TEST(KeyPictures, PictureIndicesOfTheKeys) {
-    EXPECT_EQ(pictureIndexOf("Zifra(0)"), 0);
-    EXPECT_EQ(pictureIndexOf("Zifra(9)"), 9);
-    EXPECT_EQ(pictureIndexOf("tochka"), 10);
-    EXPECT_EQ(pictureIndexOf("cmdLSkobka"), 11);
-    EXPECT_EQ(pictureIndexOf("cmdProizv"), 17);
-    EXPECT_EQ(pictureIndexOf("Command4"), 18);
-    EXPECT_EQ(pictureIndexOf("CE"), 20);
-    EXPECT_EQ(pictureIndexOf("Command2"), 23);
-    EXPECT_EQ(pictureIndexOf("Command6"), -1);
-    EXPECT_EQ(pictureIndexOf("Zifra(10)"), -1);
-}
-
 // Two keys over their pictures in a shown window, pressed through the
 // window so that Qt's own mouse grab decides who gets the release.
 struct KeyPad : testing::Test {
