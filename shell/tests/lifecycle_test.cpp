@@ -179,7 +179,7 @@ TEST_F(LifecycleTest, SessionEndRunsTheShutdownOnce) {
     EXPECT_EQ(readFile("option.ini"), "<missing>");
 }
 
-TEST(SettingsFile, MissingKeysAndListsReadAsEmptyAndWritesReport) {
+TEST(SettingsFile, MissingKeysReadAsEmptyValuesAsWrittenAndWritesReport) {
     QTemporaryDir dir;
     const QString file = dir.filePath("option.ini");
     EXPECT_EQ(ReadIniKey("font", file), "");
@@ -188,7 +188,7 @@ TEST(SettingsFile, MissingKeysAndListsReadAsEmptyAndWritesReport) {
         ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
         raw.write("[Interface]\ncolor=Gray, Blue\ntop=onTop\n[Other]\nfont=italic\n");
     }
-    EXPECT_EQ(ReadIniKey("color", file), ""); // QSettings reads it as a list
+    EXPECT_EQ(ReadIniKey("color", file), "Gray, Blue"); // to the end of the line
     EXPECT_EQ(ReadIniKey("top", file), "onTop");
     EXPECT_EQ(ReadIniKey("font", file), ""); // another section
     EXPECT_TRUE(WriteIniKey("font", "direct", file));
