@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those missing.
-# Usage: scripts/deps.sh GROUP...   (groups: build test bench)
+# Usage: scripts/deps.sh GROUP...   (groups: build test package bench)
 set -euo pipefail
 
 declare -A group=(
-  [build]="cmake g++ make qt6-base-dev libx11-dev"
-  [test]="libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils"
+  [build]="cmake g++ make qt6-base-dev libx11-dev librsvg2-bin"
+  [test]="libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils file xclip desktop-file-utils appstream man-db groff-base"
+  [package]="dpkg-dev file lintian"
   [bench]="libbenchmark-dev libmuparser-dev libfparser-dev bc xvfb x11-utils"
 )
 

@@ -1,48 +1,217 @@
 #include "shell/data_dir.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
 
 namespace shell {
+namespace fs = std::filesystem;
 
-std::optional<WindowOptions> parseWindowOptions(const QStringList& arguments, QString* error) {
+namespace {
+
+constexpr std::string_view optionName = "--data-dir";
+
+fs::path homeDir() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    std::array<char, 4096> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr && *found->pw_dir != '\0') {
+        return found->pw_dir;
+    }
+    return {};
+}
+
+// $XDG_DATA_HOME when it is absolute (relative values are to be ignored),
+// else ~/.local/share.
+fs::path dataHome() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return xdg;
+    }
+    const fs::path home = homeDir();
+    return home.empty() ? fs::path() : home / ".local" / "share";
+}
+
+// The whole content of a regular file, opened without blocking.
+std::optional<std::string> readRegularFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace();
+        std::array<char, 65536> buffer{};
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+            if (n == 0) {
+                break;
+            }
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                bytes.reset();
+                break;
+            }
+            bytes->append(buffer.data(), static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// A new file in the folder of target, flushed, then renamed over target.
+bool writeFileSafely(const fs::path& target, std::string_view bytes) {
+    std::string temporary = (target.parent_path() / ".tabulon-XXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        if (ok) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+    }
+    return ok;
+}
+
+bool copyRegularFile(const fs::path& from, const fs::path& to) {
+    const auto bytes = readRegularFile(from);
+    return bytes && writeFileSafely(to, *bytes);
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool present(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+} // namespace
+
+std::optional<WindowOptions> parseWindowOptions(const std::vector<std::string>& arguments,
+                                                std::string* error) {
     WindowOptions options;
-    const QString name = QStringLiteral("--data-dir");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (arg == name) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
-                *error = QStringLiteral("--data-dir needs a folder");
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view arg = arguments[i];
+        if (arg == optionName) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                *error = "--data-dir needs a folder";
                 return std::nullopt;
             }
             options.dataDir = arguments[++i];
-        } else if (arg.startsWith(name + '=')) {
-            options.dataDir = arg.mid(name.size() + 1);
-            if (options.dataDir.isEmpty()) {
-                *error = QStringLiteral("--data-dir needs a folder");
+        } else if (arg.starts_with(optionName) && arg.size() > optionName.size() &&
+                   arg[optionName.size()] == '=') {
+            options.dataDir = arg.substr(optionName.size() + 1);
+            if (options.dataDir.empty()) {
+                *error = "--data-dir needs a folder";
                 return std::nullopt;
             }
-        } else if (arg.startsWith('-')) {
-            *error = QStringLiteral("unknown option: ") + arg;
+        } else if (arg.starts_with('-')) {
+            *error = "unknown option: " + std::string(arg);
             return std::nullopt;
         }
     }
     return options;
 }
 
-QString defaultDataDir() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programDir).isWritable()) {
-        return programDir;
-    }
-    return prepareDataDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+fs::path userDataDir() {
+    const fs::path base = dataHome();
+    return base.empty() ? fs::path() : base / "tabulon";
 }
 
-QString prepareDataDir(const QString& dir) {
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
+std::vector<fs::path> earlierDataDirs(const fs::path& programDir) {
+    std::vector<fs::path> dirs;
+    if (!programDir.empty()) {
+        dirs.push_back(programDir);
+    }
+    if (const fs::path base = dataHome(); !base.empty()) {
+        dirs.push_back(base / "Tabulon");
+    }
+    return dirs;
+}
+
+fs::path programDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : self.parent_path();
+}
+
+void adoptEarlierFiles(const std::vector<fs::path>& from, const fs::path& dir) {
+    if (present(dir / "option.ini")) {
+        return;
+    }
+    for (const fs::path& earlier : from) {
+        if (sameFolder(earlier, dir) || !isRegularFile(earlier / "option.ini")) {
+            continue;
+        }
+        if (isRegularFile(earlier / "autosave.tbn") && !present(dir / "autosave.tbn") &&
+            !copyRegularFile(earlier / "autosave.tbn", dir / "autosave.tbn")) {
+            return; // without option.ini here, the next start tries again
+        }
+        copyRegularFile(earlier / "option.ini", dir / "option.ini");
+        return;
+    }
+}
+
+fs::path prepareDataDir(const fs::path& dir) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(dir, ec);
+    const fs::path folder = ec ? dir : absolute.lexically_normal();
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (!part.empty() && !present(made)) {
+            ::mkdir(made.c_str(), 0700);
+        }
+    }
+    // lexically_normal keeps a trailing separator as an empty last part
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
+std::optional<fs::path> chooseDataDir(const std::string& given, const fs::path& programDir) {
+    if (!given.empty()) {
+        return prepareDataDir(given);
+    }
+    const fs::path dir = userDataDir();
+    if (dir.empty()) {
+        return std::nullopt;
+    }
+    const fs::path made = prepareDataDir(dir);
+    adoptEarlierFiles(earlierDataDirs(programDir), made);
+    return made;
 }
 
 } // namespace shell

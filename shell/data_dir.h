@@ -1,26 +1,50 @@
-// The folder of option.ini, the autosave file and the skin pictures.
+// The folder of option.ini, the autosave file and the skin pictures: the
+// per-user data folder, or the one given with --data-dir. Plain C++.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace shell {
 
 struct WindowOptions {
-    QString dataDir; // empty: the default folder
+    std::string dataDir; // empty: the per-user folder
 };
 
-// Reads "--data-dir DIR" and "--data-dir=DIR"; other arguments are left to
-// Qt. Gives nothing and sets error for a missing value or an unknown option.
-std::optional<WindowOptions> parseWindowOptions(const QStringList& arguments, QString* error);
+// Reads "--data-dir DIR" and "--data-dir=DIR" (arguments[0] is the program).
+// Gives nothing and sets error for a missing value or an unknown option.
+std::optional<WindowOptions> parseWindowOptions(const std::vector<std::string>& arguments,
+                                                std::string* error);
 
-// The program's folder when it is writable, else the per-user application
-// data folder (created). Needs the QCoreApplication.
-QString defaultDataDir();
+// $XDG_DATA_HOME/tabulon when XDG_DATA_HOME is an absolute path, else
+// tabulon under .local/share of the home folder ($HOME, or the password
+// database's entry). Empty when no home folder is known.
+std::filesystem::path userDataDir();
 
-// Makes the folder when it does not exist; gives its absolute path.
-QString prepareDataDir(const QString& dir);
+// The folders where earlier versions kept their files: the program's own
+// folder, then the per-user application folder named after the product.
+std::vector<std::filesystem::path> earlierDataDirs(const std::filesystem::path& programDir);
+
+// The folder of the running executable.
+std::filesystem::path programDir();
+
+// When dir holds no option.ini and a folder of from holds one, copies
+// option.ini and autosave.tbn (when present) from the first such folder
+// into dir, once: option.ini comes last, so an interrupted copy is taken up
+// again at the next start. An autosave.tbn already in dir is kept.
+void adoptEarlierFiles(const std::vector<std::filesystem::path>& from,
+                       const std::filesystem::path& dir);
+
+// Makes the folder (mode 0700, parents too) when it is missing; gives its
+// absolute path. A folder that cannot be made is given all the same: the
+// files there then fail silently, as the settings do on a read-only disk.
+std::filesystem::path prepareDataDir(const std::filesystem::path& dir);
+
+// The window's folder: the given one, or else the per-user folder with an
+// earlier version's files adopted. Nothing when no per-user folder is known.
+std::optional<std::filesystem::path> chooseDataDir(const std::string& given,
+                                                   const std::filesystem::path& programDir);
 
 } // namespace shell

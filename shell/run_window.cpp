@@ -5,23 +5,30 @@
 #include "shell/platform.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace shell {
 
 int runWindow(int argc, char** argv) {
     QApplication app(argc, argv); // takes Qt's own options out of argv
     QApplication::setApplicationName("Tabulon");
-    QString error;
-    const auto options = parseWindowOptions(QApplication::arguments(), &error);
+    std::string error;
+    const auto options = parseWindowOptions(std::vector<std::string>(argv, argv + argc), &error);
     if (!options) {
-        std::cerr << "tabulon: " << error.toStdString() << "\n"
+        std::cerr << "tabulon: " << error << "\n"
                   << "usage: tabulon [--data-dir DIR] | tabulon -e EXPR\n";
         return 2;
     }
-    const QString dataDir =
-        options->dataDir.isEmpty() ? defaultDataDir() : prepareDataDir(options->dataDir);
+    const auto chosen = chooseDataDir(options->dataDir, programDir());
+    if (!chosen) {
+        std::cerr << "tabulon: no home folder for the settings; use --data-dir DIR\n";
+        return 1;
+    }
+    const QString dataDir = QFile::decodeName(chosen->c_str());
 
     Platform platform;
     calc::Form1 form(platform.services(dataDir));

@@ -58,9 +58,10 @@ void MainWindow::buildOptionMenu() {
     option->addSeparator();
     QAction* start = addAction(option, "mStart", "Autostart");
     start->setCheckable(true);
-    connect(start, &QAction::triggered, this, [](bool ticked) {
-        appearance::mStart_clicked(ticked, appearance::autostartDir(),
-                                   QCoreApplication::applicationFilePath());
+    connect(start, &QAction::triggered, this, [this](bool ticked) {
+        appearance::mStart_clicked(
+            ticked, appearance::autostartDir(),
+            {QCoreApplication::applicationFilePath(), appearance::givenDataDir(dataDir_)});
     });
     QAction* saveWithExit = addAction(option, "mnuSExit", "Save with Exit", QKeySequence("Ctrl+A"));
     saveWithExit->setCheckable(true);

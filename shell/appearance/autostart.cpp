@@ -1,8 +1,13 @@
 #include "shell/appearance/autostart.h"
 
+#include "shell/data_dir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace shell::appearance {
 
@@ -40,8 +45,31 @@ std::optional<QString> execArgument(const QString& programPath) {
     return quoted;
 }
 
-std::optional<QString> desktopEntryText(const QString& programPath) {
-    const auto exec = execArgument(programPath);
+QString givenDataDir(const QString& dataDir) {
+    const std::filesystem::path user = userDataDir();
+    std::error_code ec;
+    if (dataDir.isEmpty() ||
+        (!user.empty() &&
+         std::filesystem::equivalent(QFile::encodeName(dataDir).toStdString(), user, ec))) {
+        return {};
+    }
+    return dataDir;
+}
+
+std::optional<QString> execLine(const StartCommand& command) {
+    auto line = execArgument(command.program);
+    if (!line || command.dataDir.isEmpty()) {
+        return line;
+    }
+    const auto dir = execArgument(command.dataDir);
+    if (!dir) {
+        return std::nullopt;
+    }
+    return *line + QStringLiteral(" --data-dir ") + *dir;
+}
+
+std::optional<QString> desktopEntryText(const StartCommand& command) {
+    const auto exec = execLine(command);
     if (!exec) {
         return std::nullopt;
     }
@@ -55,8 +83,8 @@ std::optional<QString> desktopEntryText(const QString& programPath) {
         .arg(*exec);
 }
 
-bool setAutostart(const QString& dir, const QString& programPath) {
-    const auto text = desktopEntryText(programPath);
+bool setAutostart(const QString& dir, const StartCommand& command) {
+    const auto text = desktopEntryText(command);
     if (!text || !QDir().mkpath(dir)) {
         return false;
     }
@@ -72,9 +100,9 @@ void removeAutostart(const QString& dir) {
     QFile::remove(autostartFile(dir));
 }
 
-void mStart_clicked(bool ticked, const QString& dir, const QString& programPath) {
+void mStart_clicked(bool ticked, const QString& dir, const StartCommand& command) {
     if (ticked) {
-        setAutostart(dir, programPath);
+        setAutostart(dir, command);
     } else {
         removeAutostart(dir);
     }

@@ -19,16 +19,31 @@ QString autostartFile(const QString& dir);
 // of the desktop file's string escaping. None for an empty path or one
 // holding a control character, which no Exec line can carry.
 std::optional<QString> execArgument(const QString& programPath);
-std::optional<QString> desktopEntryText(const QString& programPath);
 
-// Writes the entry; false when the path cannot be carried or the file
+// How the program was started: its path, and the data folder when one was
+// given with --data-dir (empty for the per-user default).
+struct StartCommand {
+    QString program;
+    QString dataDir;
+};
+
+// The data folder as the autostart entry passes it: empty when it is the
+// per-user default, which the program finds by itself.
+QString givenDataDir(const QString& dataDir);
+
+// The Exec value: the program, then --data-dir and the folder when one was
+// given, each argument quoted. None when an argument cannot be carried.
+std::optional<QString> execLine(const StartCommand& command);
+std::optional<QString> desktopEntryText(const StartCommand& command);
+
+// Writes the entry; false when the command cannot be carried or the file
 // cannot be written.
-bool setAutostart(const QString& dir, const QString& programPath);
+bool setAutostart(const QString& dir, const StartCommand& command);
 // Removes the entry; a missing entry is no failure.
 void removeAutostart(const QString& dir);
 
 // The Click of mStart with its new tick: ticked writes the entry, unticked
 // removes it. Failures are silent; the tick stays as the user set it.
-void mStart_clicked(bool ticked, const QString& dir, const QString& programPath);
+void mStart_clicked(bool ticked, const QString& dir, const StartCommand& command);
 
 } // namespace shell::appearance

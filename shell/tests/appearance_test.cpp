@@ -157,7 +157,14 @@ TEST_F(Wired, AutostartTickWritesAndRemovesTheEntry) {
     const QString entry = QDir(config.path()).filePath("autostart/tabulon.desktop");
     window->action("mStart")->trigger();
     EXPECT_TRUE(window->action("mStart")->isChecked());
-    EXPECT_TRUE(QFile::exists(entry));
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // started on a folder of its own: the entry passes it on
+    EXPECT_TRUE(
+        file.readAll().contains(QStringLiteral("\nExec=\"%1\" --data-dir \"%2\"\n")
+                                    .arg(QCoreApplication::applicationFilePath(), dir.path())
+                                    .toUtf8()));
+    file.close();
     window->action("mStart")->trigger();
     EXPECT_FALSE(QFile::exists(entry));
     qputenv("XDG_CONFIG_HOME", saved);

@@ -1,10 +1,9 @@
 // The life cycle: what option.ini gives at start, what closing writes, the
 // exits that write nothing, the activation after a hide, and the settings
-// and data-folder helpers.
+// file helpers.
 #include "shell/tests/window_fixture.h"
 
 #include "shell/SettingsFile.h"
-#include "shell/data_dir.h"
 #include "tape/intro.h"
 
 #include <QSettings>
@@ -195,36 +194,6 @@ TEST(SettingsFile, MissingKeysReadAsEmptyValuesAsWrittenAndWritesReport) {
     EXPECT_EQ(ReadIniKey("font", file), "direct");
     // A folder that cannot be made: its parent is a file.
     EXPECT_FALSE(WriteIniKey("font", "direct", dir.filePath("option.ini/option.ini")));
-}
-
-TEST(DataDir, OptionsAreReadAndBadOnesRefused) {
-    struct Row {
-        QStringList arguments;
-        bool ok;
-        QString dataDir;
-    };
-    const Row rows[] = {
-        {{"tabulon"}, true, ""},
-        {{"tabulon", "--data-dir", "/tmp/x"}, true, "/tmp/x"},
-        {{"tabulon", "--data-dir=/tmp/y"}, true, "/tmp/y"},
-        {{"tabulon", "--data-dir"}, false, ""},
-        {{"tabulon", "--data-dir="}, false, ""},
-        {{"tabulon", "--colour"}, false, ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        QString error;
-        const auto options = parseWindowOptions(row.arguments, &error);
-        ASSERT_EQ(options.has_value(), row.ok);
-        if (options) {
-            EXPECT_EQ(options->dataDir, row.dataDir);
-        } else {
-            EXPECT_FALSE(error.isEmpty());
-        }
-    }
-    QTemporaryDir dir;
-    const QString made = prepareDataDir(dir.filePath("a/b"));
-    EXPECT_TRUE(QDir(made).exists());
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# cmake --install into a temporary prefix gives exactly the files a desktop
+# expects, each valid, and the installed program evaluates.
+# Usage: install_test.sh BUILD_DIR VALIDATE_SH
+set -euo pipefail
+build=${1:?usage: install_test.sh BUILD_DIR VALIDATE_SH}
+validate=${2:?}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=(
+    bin/tabulon
+    share/applications/org.tabulon.Tabulon.desktop
+    share/doc/tabulon/changelog.gz
+    share/doc/tabulon/copyright
+    share/icons/hicolor/scalable/apps/tabulon.svg
+    share/man/man1/tabulon.1.gz
+    share/metainfo/org.tabulon.Tabulon.metainfo.xml
+)
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/tabulon.png")
+done
+got=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
+want=$(printf '%s\n' "${expected[@]}" | sort)
+[[ "$got" == "$want" ]] || fail "installed files differ: $(diff <(echo "$want") <(echo "$got"))"
+
+for size in 16 22 24 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/tabulon.png"
+    file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+done
+
+man=$(mktemp)
+trap 'rm -rf "$prefix" "$man"' EXIT
+gzip -dc "$prefix/share/man/man1/tabulon.1.gz" >"$man"
+bash "$validate" "$prefix/share/applications/org.tabulon.Tabulon.desktop" \
+    "$prefix/share/metainfo/org.tabulon.Tabulon.metainfo.xml" "$man"
+
+[[ "$("$prefix/bin/tabulon" -e 1+1)" == 2 ]] || fail "the installed program does not evaluate"
+echo "install tree: passed"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/package/tabulon_<version>_<arch>.deb from
+# an optimised build, with its dependencies found from the libraries it
+# links, and checks it with lintian (errors fail).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh build package
+out=build/package
+tree="$out/build"
+# Debian's hardening flags, as a package built by the distribution has them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DTABULON_BUILD_TESTS=OFF >/dev/null
+cmake --build "$tree" -j "$(nproc)"
+rm -f "$out"/tabulon_*.deb
+(cd "$tree" && cpack -G DEB -B "$PWD/../cpack" >/dev/null)
+mv "$out"/cpack/tabulon_*.deb "$out"/
+deb=$(ls "$out"/tabulon_*.deb)
+lintian --fail-on error "$deb"
+echo "$deb"
