@@ -22,7 +22,7 @@ extern "C" void onSignal(int number) {
 
 } // namespace
 
-bool routeSignalsToPipe(std::initializer_list<int> signals) {
+bool routeSignalsToPipe(std::initializer_list<int> numbers) {
     if (readEnd < 0) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -36,7 +36,7 @@ bool routeSignalsToPipe(std::initializer_list<int> signals) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     bool ok = true;
-    for (const int number : signals) {
+    for (const int number : numbers) {
         ok = ::sigaction(number, &action, nullptr) == 0 && ok;
     }
     return ok;

@@ -9,7 +9,7 @@ namespace posix {
 
 // Installs the handler for each signal; false when the pipe or a handler
 // could not be made. Once per process.
-bool routeSignalsToPipe(std::initializer_list<int> signals);
+bool routeSignalsToPipe(std::initializer_list<int> numbers);
 
 // The end to watch; -1 before routeSignalsToPipe.
 int signalPipeFd();
