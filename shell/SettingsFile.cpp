@@ -36,13 +36,4 @@ posix::WriteResult SettingsFile::save() {
     return posix::writeFileSafely(file, document.text());
 }
 
-QString ReadIniKey(const QString& key, const QString& file) {
-    return QString::fromStdString(SettingsFile(file.toStdString()).read(key.toStdString()));
-}
-
-bool WriteIniKey(const QString& key, const QString& value, const QString& file) {
-    SettingsFile settings(file.toStdString());
-    return settings.write(key.toStdString(), value.toStdString()) && settings.save();
-}
-
 } // namespace shell

@@ -7,8 +7,6 @@
 #include "ini/ini_document.h"
 #include "posix/file_write.h"
 
-#include <QString>
-
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -40,9 +38,5 @@ class SettingsFile {
     ini::Document document;
     bool leftAlone = false; // too large to be read, so not written either
 };
-
-// One key read from, or written into, the file as it is on disk.
-QString ReadIniKey(const QString& key, const QString& file);
-bool WriteIniKey(const QString& key, const QString& value, const QString& file);
 
 } // namespace shell
