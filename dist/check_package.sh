@@ -17,6 +17,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 snapshot() {
     find /usr /etc /opt /var/lib -xdev \( -path /var/lib/dpkg -o -path /var/lib/apt \) -prune \
         -o -print 2>/dev/null | sort
@@ -24,7 +26,7 @@ snapshot() {
 
 dpkg-query -W tabulon >/dev/null 2>&1 && fail "tabulon is installed already"
 snapshot >"$work/before"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 [[ "$(command -v tabulon)" == /usr/bin/tabulon ]] || fail "no /usr/bin/tabulon"
 [[ "$(tabulon -e 1+1)" == 2 ]] || fail "tabulon -e 1+1"
 echo "apt install: /usr/bin/tabulon -e 1+1 gives 2"
@@ -57,7 +59,7 @@ tail -n1 "$XDG_DATA_HOME/tabulon/autosave.tbn" | grep -q '^2+3=5' ||
     fail "no 2+3=5 in $XDG_DATA_HOME/tabulon/autosave.tbn"
 echo "menu entry: the window of /usr/bin/tabulon saved 2+3=5 under \$XDG_DATA_HOME/tabulon"
 
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tabulon >/dev/null
+DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq tabulon >/dev/null
 snapshot >"$work/after"
 if ! diff "$work/before" "$work/after"; then
     fail "apt remove left the files above"

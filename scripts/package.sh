@@ -2,8 +2,17 @@
 # Builds the Debian package build/package/tabulon_<version>_<arch>.deb from
 # an optimised build, with its dependencies found from the libraries it
 # links, and checks it with lintian (errors fail).
+# Usage: scripts/package.sh [--check]
+#   --check  then installs it with apt, runs it from /usr/bin and its menu
+#            entry, removes it and fails on any file left (dist/check_package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+check=""
+case "${1:-}" in
+    "") ;;
+    --check) check=1 ;;
+    *) echo "usage: scripts/package.sh [--check]" >&2; exit 2 ;;
+esac
 scripts/deps.sh build package
 out=build/package
 tree="$out/build"
@@ -20,3 +29,7 @@ mv "$out"/cpack/tabulon_*.deb "$out"/
 deb=$(ls "$out"/tabulon_*.deb)
 lintian --fail-on error "$deb"
 echo "$deb"
+if [[ -n "$check" ]]; then
+    scripts/deps.sh test
+    dist/check_package.sh "$deb"
+fi
