@@ -9,6 +9,18 @@ FULL="$WORK/full"
 trap 'umount "$FULL" 2>/dev/null || true; cleanup' EXIT
 start_x
 
+# The id of a shown window whose whole title is $1, waiting up to 10 s; a
+# search can fail while another window goes away, so it is tried again.
+find_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [[ -n "$id" ]] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts the program and fails unless its window shows within 2 seconds.
 start_within_two_seconds() {
     QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=Fusion "$TABULON" --data-dir "$DATA" >"$WORK/tabulon.log" 2>&1 &
@@ -58,14 +70,12 @@ echo "earlier" >"$FULL/tape.tbn"
 dd if=/dev/zero of="$FULL/filler" bs=1k count=64 2>/dev/null || true
 start_tabulon
 xdotool key ctrl+s
-DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name "^Save As\$" | head -n1) ||
-    fail "no Save As dialog"
+DIALOG=$(find_window "Save As") || fail "no Save As dialog"
 xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1 || xdotool windowfocus --sync "$DIALOG"
 sleep 0.3
 xdotool type --delay 20 "$FULL/tape.tbn"
 xdotool key Return
-BOX=$(timeout 10 xdotool search --sync --onlyvisible --name "^Tabulon\$" | head -n1) ||
-    fail "no message of the failed save"
+BOX=$(find_window Tabulon) || fail "no message of the failed save"
 import -window "$BOX" "$ARTIFACTS/files_full_disk.png"
 echo "screenshot: $ARTIFACTS/files_full_disk.png"
 [[ "$(cat "$FULL/tape.tbn")" == "earlier" ]] || fail "the earlier tape changed"
