@@ -1,14 +1,13 @@
-// A fresh folder per test, and whole files as bytes.
+// A fresh folder per test.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "posix/tests/file_bytes.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <string_view>
 
 namespace posix_test {
 
@@ -27,16 +26,5 @@ class TempFolder : public testing::Test {
     }
     std::filesystem::path dir;
 };
-
-inline std::string bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
-}
 
 } // namespace posix_test

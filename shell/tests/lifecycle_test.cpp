@@ -13,10 +13,6 @@ namespace {
 
 class LifecycleTest : public WindowFixture {
   protected:
-    QByteArray readFile(const QString& name) {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     void writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

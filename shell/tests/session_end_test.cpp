@@ -15,11 +15,6 @@ namespace {
 
 class SessionEndTest : public WindowFixture {
   protected:
-    QByteArray readFile(const QString& name) {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
     // Answers each box of the failed autosave in turn; counts the boxes.
     void answerBoxes(std::vector<std::function<void(QMessageBox&)>> answers) {
         pending = std::move(answers);
