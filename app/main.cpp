@@ -1,11 +1,15 @@
+// The program's start: the arguments are read first, and only a window
+// that is wanted loads the window toolkit.
+#include "app/arguments.h"
 #include "app/cli.h"
-#include "shell/run_window.h"
+#include "app/window_start.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (app::wantsCommandLine(argc, argv)) {
-        return app::runCommandLine(argc, argv, std::cin, std::cout, std::cerr);
+    const app::Arguments arguments = app::readArguments(argc, argv);
+    if (arguments.face != app::Face::Window) {
+        return app::runCommandLine(arguments, std::cin, std::cout, std::cerr);
     }
-    return shell::runWindow(argc, argv);
+    return app::startWindow(arguments, argv[0]);
 }

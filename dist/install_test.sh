@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix gives exactly the files a desktop
 # expects, each valid, and the installed program evaluates.
-# Usage: install_test.sh BUILD_DIR VALIDATE_SH
+# Usage: install_test.sh BUILD_DIR VALIDATE_SH LIBDIR
 set -euo pipefail
-build=${1:?usage: install_test.sh BUILD_DIR VALIDATE_SH}
+build=${1:?usage: install_test.sh BUILD_DIR VALIDATE_SH LIBDIR}
 validate=${2:?}
+libdir=${3:?}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -17,6 +18,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/tabulon
+    "$libdir/tabulon/tabulon-window.so"
     share/applications/org.tabulon.Tabulon.desktop
     share/doc/tabulon/changelog.gz
     share/doc/tabulon/copyright
@@ -43,4 +45,10 @@ bash "$validate" "$prefix/share/applications/org.tabulon.Tabulon.desktop" \
     "$prefix/share/metainfo/org.tabulon.Tabulon.metainfo.xml" "$man"
 
 [[ "$("$prefix/bin/tabulon" -e 1+1)" == 2 ]] || fail "the installed program does not evaluate"
+# The installed program finds its window's module: still running when the
+# time is up (a missing module ends it at once with status 1).
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/tabulon" --data-dir "$prefix/data" \
+    >"$prefix/window.log" 2>&1 || status=$?
+[[ $status -eq 124 ]] || fail "the installed window ended with $status: $(cat "$prefix/window.log")"
 echo "install tree: passed"

@@ -2,7 +2,7 @@
 # Runs the real tabulon binary on the command line, with no display.
 # Usage: cli_binary_test.sh PATH/TO/tabulon
 set -u
-bin=$1
+bin=$(realpath "$1")
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,6 +62,53 @@ if [[ -w /dev/full ]]; then
         passed=$((passed + 1))
     fi
 fi
+
+# The first failed write ends the run, however much input remains.
+if [[ -w /dev/full ]]; then
+    yes 1+1 | timeout 20 "$bin" -e - >/dev/full 2>"$work/err"
+    status=${PIPESTATUS[1]}
+    if [[ $status -eq 1 && $(cat "$work/err") == "tabulon: cannot write the results" ]]; then
+        passed=$((passed + 1))
+    else
+        fail "endless input to /dev/full: exit status $status, stderr '$(cat "$work/err")'"
+    fi
+fi
+
+# "--data-dir -e" is a forgotten folder, not a folder named "-e".
+(cd "$work" && "$bin" --data-dir -e 1 >/dev/null 2>&1)
+status=$?
+if [[ $status -eq 2 && ! -e "$work/-e" ]]; then
+    passed=$((passed + 1))
+else
+    fail "--data-dir -e 1: exit status $status, wanted 2 and no folder '-e'"
+fi
+
+# The command line, the help, the version and a usage error load no
+# library of the window toolkit (the dynamic loader lists what it loads).
+for args in "-e 1/3" "--help" "--version" "--bogus" "--data-dir -e 1"; do
+    # shellcheck disable=SC2086 # the words are the arguments
+    LD_DEBUG=libs "$bin" $args >/dev/null 2>"$work/loaded"
+    if grep -q "calling init: .*libQt" "$work/loaded"; then
+        fail "tabulon $args loaded $(grep -o 'libQt[^ ]*' "$work/loaded" | sort -u | tr '\n' ' ')"
+    elif ! grep -q "calling init: .*libstdc++" "$work/loaded"; then
+        fail "tabulon $args: the loader's list is missing"
+    else
+        passed=$((passed + 1))
+    fi
+done
+
+# No display: one line and status 1, for none named and for one that does
+# not answer (the toolkit would abort there with a core dump).
+for display in "" ":65432"; do
+    DISPLAY=$display "$bin" --data-dir "$work/data" >"$work/out" 2>"$work/err"
+    status=$?
+    if [[ $status -eq 1 && ! -s "$work/out" &&
+        $(cat "$work/err") == "tabulon: cannot open the display; use -e EXPR for the command line" ]]; then
+        passed=$((passed + 1))
+    else
+        fail "DISPLAY='$display': exit status $status, stderr '$(cat "$work/err")'"
+    fi
+done
 
 # Streaming: each answer comes back while standard input is still open.
 coproc calc { "$bin" -e -; }

@@ -1,10 +1,14 @@
 // runCommandLine in process: options, results, errors, exit statuses and
 // the streaming of standard input.
 #include "app/cli.h"
+#include "app/window_start.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -33,8 +37,8 @@ Outcome run(std::vector<std::string> args, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status =
-        app::runCommandLine(static_cast<int>(args.size()), argv.data(), in, out, err);
+    const app::Arguments arguments = app::readArguments(static_cast<int>(args.size()), argv.data());
+    const int status = app::runCommandLine(arguments, in, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -73,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"Variables", {"--var", "x=3", "--var", "y=4", "-e", "x*(y+x)"}, "", "21\n", 0},
         ResultCase{"VariableDecimal", {"--var=x=-2.5", "-e", "x*2"}, "", "-5\n", 0},
         ResultCase{"VariableLastWins", {"--var", "x=1", "--var", "x=+2", "-e", "x"}, "", "2\n", 0},
-        ResultCase{"VariableCaseSensitive", {"--var", "x=1", "-e", "x+X"}, "", "1\n", 0},
+        ResultCase{"VariableCaseSensitive",
+                   {"--var", "x=1", "-e", "x+X"},
+                   "",
+                   "error: unknown name: X\n",
+                   1},
         ResultCase{"UnusedVariable", {"--var", "z=1", "-e", "2+3"}, "", "5\n", 0},
         ResultCase{
             "DivisionByZero", {"-e", "1/0"}, "", "error: Evaluation error <1 / 0> at pos: 2\n", 1},
@@ -106,7 +114,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "pi*r^2\nr/3\n",
                    "12.566\n0.667\n",
                    0},
-        ResultCase{"NoInput", {"-e", "-"}, "", "", 0}),
+        ResultCase{"NoInput", {"-e", "-"}, "", "", 0},
+        ResultCase{"UnknownName", {"-e", "2*pj"}, "", "error: unknown name: pj\n", 1},
+        ResultCase{"UnknownNameAfterANumber", {"-e", "3x"}, "", "error: unknown name: x\n", 1},
+        ResultCase{"HexLookalikeIsAName", {"-e", "0xff"}, "", "error: unknown name: xff\n", 1},
+        ResultCase{"UnknownNameBeforeItsEvaluation",
+                   {"--var", "y=1", "-e", "y/x"},
+                   "",
+                   "error: unknown name: x\n",
+                   1},
+        ResultCase{"SetName", {"-e", "2*x", "--var", "x=3"}, "", "6\n", 0},
+        ResultCase{"UnknownNameFailsItsLineOnly",
+                   {"-e", "-", "--var", "a=2"},
+                   "a*b\na*a\n",
+                   "error: unknown name: b\n4\n",
+                   1},
+        ResultCase{"EmptyExpression", {"-e", ""}, "", "error: empty expression\n", 1},
+        ResultCase{"BlankExpression", {"-e", "   "}, "", "error: empty expression\n", 1},
+        ResultCase{"BlankLineKeepsItsLine",
+                   {"-e", "-"},
+                   "1\n\n \r\n2\n",
+                   "1\nerror: empty expression\nerror: empty expression\n2\n",
+                   1},
+        ResultCase{"EscapeInErrorText",
+                   {"-e", "\x1b[31m"},
+                   "",
+                   "error: Function <\\x1b> unknown at pos  2\n",
+                   1},
+        ResultCase{"InvalidByteInErrorText",
+                   {"-e", "-"},
+                   "\xff\n",
+                   "error: variable name must start with a letter: \\xff\n",
+                   1},
+        ResultCase{"C1ControlInErrorText",
+                   {"-e", "\xc2\x9b"},
+                   "",
+                   "error: variable name must start with a letter: \\xc2\\x9b\n",
+                   1},
+        ResultCase{"LetterKeptInErrorText",
+                   {"-e", "2*\u00e9"},
+                   "",
+                   "error: variable name must start with a letter: \u00e9\n",
+                   1},
+        ResultCase{"ExpressionStartingWithMinus", {"-e", "-5"}, "", "-5\n", 0},
+        ResultCase{"DataDirJoinedValueWithDash", {"--data-dir=-e", "-e", "1"}, "", "1\n", 0}),
     [](const testing::TestParamInfo<ResultCase>& p) { return p.param.name; });
 
 struct UsageCase {
@@ -122,12 +173,14 @@ TEST_P(Usage, IsRefusedWithStatusTwo) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("tabulon: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("Usage: tabulon"), std::string::npos) << r.err;
+    for (const char c : r.err) {
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << r.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, Usage,
-    testing::Values(UsageCase{"NothingToEvaluate", {}}, UsageCase{"OnlyAnOption", {"--raw"}},
-                    UsageCase{"MissingExpression", {"-e"}},
+    testing::Values(UsageCase{"OnlyAnOption", {"--raw"}}, UsageCase{"MissingExpression", {"-e"}},
                     UsageCase{"ExactnessZero", {"-e", "1", "--exactness", "0"}},
                     UsageCase{"ExactnessThirteen", {"-e", "1", "--exactness", "13"}},
                     UsageCase{"ExactnessTrailingText", {"-e", "1", "--exactness", "5x"}},
@@ -143,7 +196,17 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"VarOutOfRange", {"-e", "1", "--var", "x=1e999"}},
                     UsageCase{"UnknownOption", {"-e", "1", "--frobnicate"}},
                     UsageCase{"UnquotedExpression", {"-e", "2", "+", "3"}},
-                    UsageCase{"FlagWithValue", {"-e", "1", "--raw=yes"}}),
+                    UsageCase{"FlagWithValue", {"-e", "1", "--raw=yes"}},
+                    UsageCase{"DataDirFollowedByAnOption", {"--data-dir", "-e", "1"}},
+                    UsageCase{"DataDirAloneFollowedByAnOption", {"--data-dir", "--help"}},
+                    UsageCase{"DataDirEmpty", {"--data-dir="}},
+                    UsageCase{"ExactnessFollowedByAnOption", {"-e", "1", "--exactness", "-e"}},
+                    UsageCase{"WindowOptionWithExpression", {"-e", "1", "-platform", "offscreen"}},
+                    UsageCase{"WindowOptionWithoutValue", {"-platform"}},
+                    UsageCase{"UnknownOptionForTheWindow", {"-x"}},
+                    UsageCase{"StrayArgumentForTheWindow", {"--data-dir", "/tmp/t", "stray"}},
+                    UsageCase{"ControlBytesOfTheArgumentEscaped",
+                              {"-e", "1", "--angle", "\x1b]0;x\a"}}),
     [](const testing::TestParamInfo<UsageCase>& p) { return p.param.name; });
 
 TEST(Cli, HelpAndVersionGoToStandardOutput) {
@@ -159,26 +222,102 @@ TEST(Cli, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(v.out.rfind("tabulon ", 0), 0u);
 }
 
-TEST(Cli, WantsCommandLineOnlyForItsOwnOptions) {
+// Which face the arguments ask for; the window's options are kept for it.
+TEST(Cli, ArgumentsChooseTheFace) {
+    using app::Face;
     const struct {
         std::vector<std::string> args;
-        bool wanted;
+        Face face;
+        std::string dataDir;
+        std::vector<std::string> toolkit;
     } cases[] = {
-        {{}, false},
-        {{"--data-dir", "/tmp/t"}, false},
-        {{"--data-dir", "-e"}, false},
-        {{"-platform", "offscreen"}, false},
-        {{"-e", "1"}, true},
-        {{"--data-dir", "/tmp/t", "-e", "1"}, true},
-        {{"--help"}, true},
-        {{"--version"}, true},
-        {{"--var=x=1"}, true},
-        {{"--exactness", "3"}, true},
+        {{}, Face::Window, "", {}},
+        {{"--data-dir", "/tmp/t"}, Face::Window, "/tmp/t", {}},
+        {{"--data-dir=-e"}, Face::Window, "-e", {}},
+        {{"--data-dir", "-e"}, Face::UsageError, "", {}},
+        {{"-platform", "offscreen", "--data-dir", "d"},
+         Face::Window,
+         "d",
+         {"-platform", "offscreen"}},
+        {{"--platform", "offscreen", "-style=fusion", "-reverse"},
+         Face::Window,
+         "",
+         {"--platform", "offscreen", "-style=fusion", "-reverse"}},
+        {{"-e", "1"}, Face::Evaluate, "", {}},
+        {{"--data-dir", "/tmp/t", "-e", "1"}, Face::Evaluate, "/tmp/t", {}},
+        {{"--help"}, Face::Help, "", {}},
+        {{"-h", "-e", "1"}, Face::Help, "", {}},
+        {{"--version"}, Face::Version, "", {}},
+        {{"--var=x=1"}, Face::UsageError, "", {}},
+        {{"--exactness", "3"}, Face::UsageError, "", {}},
+        {{"--bogus"}, Face::UsageError, "", {}},
     };
     for (auto c : cases) {
         c.args.insert(c.args.begin(), "tabulon");
         std::vector<char*> argv = argvOf(c.args);
-        EXPECT_EQ(app::wantsCommandLine(static_cast<int>(c.args.size()), argv.data()), c.wanted)
+        const app::Arguments a = app::readArguments(static_cast<int>(c.args.size()), argv.data());
+        const std::string shown = testing::PrintToString(c.args);
+        EXPECT_EQ(static_cast<int>(a.face), static_cast<int>(c.face))
+            << shown << " " << a.usageError;
+        EXPECT_EQ(a.dataDir, c.dataDir) << shown;
+        EXPECT_EQ(a.toolkitArgs, c.toolkit) << shown;
+    }
+}
+
+// The variables of the environment, set (nullptr: unset) for one scope.
+class Environment {
+  public:
+    Environment(std::vector<std::pair<const char*, const char*>> wanted) {
+        for (const auto& [name, value] : wanted) {
+            const char* old = std::getenv(name);
+            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved) {
+            value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+  private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+};
+
+// Without a display the window is not even loaded; a platform that needs
+// none is the toolkit's business.
+TEST(Cli, DisplayNamedByTheEnvironmentOrTheToolkitOptions) {
+    const struct {
+        const char* display;
+        const char* wayland;
+        const char* platform;
+        std::vector<std::string> args;
+        bool named;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, {}, false},
+        {"", "", nullptr, {}, false},
+        {":0", nullptr, nullptr, {}, true},
+        {nullptr, "wayland-0", nullptr, {}, true},
+        {nullptr, nullptr, nullptr, {"-display", ":1"}, true},
+        {nullptr, nullptr, "offscreen", {}, true},
+        {nullptr, nullptr, nullptr, {"--platform", "offscreen"}, true},
+        {nullptr, nullptr, "xcb", {}, false},
+        {nullptr, nullptr, "wayland;xcb:nograb", {}, false},
+        {nullptr, nullptr, "offscreen", {"-platform", "xcb"}, false},
+        {":0", nullptr, "offscreen", {"-platform", "xcb"}, true},
+    };
+    for (auto c : cases) {
+        const Environment env({{"DISPLAY", c.display},
+                               {"WAYLAND_DISPLAY", c.wayland},
+                               {"QT_QPA_PLATFORM", c.platform}});
+        c.args.insert(c.args.begin(), "tabulon");
+        std::vector<char*> argv = argvOf(c.args);
+        const app::Arguments a = app::readArguments(static_cast<int>(c.args.size()), argv.data());
+        EXPECT_EQ(app::displayNamed(a), c.named)
+            << "DISPLAY=" << (c.display ? c.display : "(unset)")
+            << " QT_QPA_PLATFORM=" << (c.platform ? c.platform : "(unset)") << " "
             << testing::PrintToString(c.args);
     }
 }
@@ -239,7 +378,7 @@ TEST(Cli, StreamsEachResultBeforeReadingOn) {
     std::vector<std::string> args{"tabulon", "-e", "-"};
     std::vector<char*> argv = argvOf(args);
 
-    EXPECT_EQ(app::runCommandLine(3, argv.data(), in, out, err), 1);
+    EXPECT_EQ(app::runCommandLine(app::readArguments(3, argv.data()), in, out, err), 1);
     const std::vector<std::string> expected{"", "2\n", "2\n6\n"};
     EXPECT_EQ(inBuf.flushedBeforeRead, expected);
     EXPECT_EQ(outBuf.flushed, "2\n6\nerror: Evaluation error <1 / 0> at pos: 2\n");
@@ -251,8 +390,24 @@ TEST(Cli, FailedWriteIsReported) {
     std::istringstream in;
     std::ostream out(nullptr); // every write fails
     std::ostringstream err;
-    EXPECT_EQ(app::runCommandLine(3, argv.data(), in, out, err), 1);
+    EXPECT_EQ(app::runCommandLine(app::readArguments(3, argv.data()), in, out, err), 1);
     EXPECT_NE(err.str(), "");
+}
+
+// Input that never runs dry: the first failed write must end the run.
+TEST(Cli, FirstFailedWriteEndsTheRun) {
+    std::string lines;
+    for (int i = 0; i < 100000; ++i) {
+        lines += "1+1\n";
+    }
+    std::vector<std::string> args{"tabulon", "-e", "-", "-e", "2"};
+    std::vector<char*> argv = argvOf(args);
+    std::istringstream in(lines);
+    std::ostream out(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(app::runCommandLine(app::readArguments(5, argv.data()), in, out, err), 1);
+    EXPECT_EQ(err.str(), "tabulon: cannot write the results\n");
+    EXPECT_FALSE(in.eof()) << "read on after the write failed";
 }
 
 // A comma as the locale's decimal point changes neither what --var reads

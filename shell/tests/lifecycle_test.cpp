@@ -45,6 +45,11 @@ struct StartRow {
     bool autosave;
 };
 
+// A row shows as its name in test listings, not as a dump of its bytes.
+void PrintTo(const StartRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class StartTest : public LifecycleTest, public ::testing::WithParamInterface<StartRow> {};
 
 TEST_P(StartTest, StoredSettingsAreAppliedAtStart) {

@@ -9,7 +9,7 @@ start_tabulon
 xdotool mousemove 1 1
 xdotool type --delay 80 "2+3"
 xdotool key Return
-sleep 0.3
+wait_idle
 screenshot bare
 close_tabulon
 check_autosave "2+3=5"

@@ -11,14 +11,14 @@ TOP=$((HEIGHT - 299))
 click_key() { # left and top of the key in twips; the keys are 456 by 372
     local x=$((($1 + 228) / 15)) y=$((TOP + ($2 + 186) / 15))
     xdotool mousemove --window "$WID" "$x" "$y" click 1
-    sleep 0.15
+    wait_idle
 }
 click_key 120 3000  # Zifra(7)
 click_key 3120 3000 # cmdProizv
 click_key 1320 3480 # Zifra(6)
 click_key 3720 2400 # Command2
 xdotool mousemove --window "$WID" 5 "$((TOP + 2))" # off the keys
-sleep 0.2
+wait_idle
 screenshot click
 close_tabulon
 check_autosave "7*6=42"

@@ -8,19 +8,22 @@ eval "$(xdotool getwindowgeometry --shell "$WID")"
 TOP=$((HEIGHT - 299))
 x0=$X y0=$Y
 xdotool mousemove --window "$WID" 3 "$((TOP + 180))" mousedown 1
-sleep 0.2
+wait_idle
 for step in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove_relative -- 8 6
-    sleep 0.03
+    wait_idle
 done
 xdotool mouseup 1
-sleep 0.4
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-[[ "$X" -gt "$x0" && "$Y" -gt "$y0" ]] || fail "the window stayed at $X,$Y (was $x0,$y0)"
+moved() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    [[ "$X" -gt "$x0" && "$Y" -gt "$y0" ]]
+}
+poll 5 moved || fail "the window stayed at $X,$Y (was $x0,$y0)"
+wait_idle
 xdotool mousemove --window "$WID" $(((1320 + 228) / 15)) $((TOP + (3960 + 186) / 15)) click 1 # Zifra(3)
-sleep 0.2
+wait_idle
 xdotool key Return
-sleep 0.2
+wait_idle
 close_tabulon
 check_autosave "3=3"
 echo "drag: passed"

@@ -12,15 +12,12 @@ xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || xdotool windowfocus --sy
 import -window "$BOX" "$ARTIFACTS/help_box.png"
 echo "screenshot: $ARTIFACTS/help_box.png"
 xdotool key Return
-for _ in $(seq 50); do
-    xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || break
-    sleep 0.05
-done
-! xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || fail "the help box stayed open"
+box_gone() { ! xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable; }
+poll 5 box_gone || fail "the help box stayed open"
 xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
 xdotool type --delay 80 "2+3"
 xdotool key Return
-sleep 0.2
+wait_idle
 close_tabulon
 check_autosave "2+3=5"
 echo "help: passed"

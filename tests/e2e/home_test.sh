@@ -9,6 +9,11 @@ source "$(dirname "$0")/session.sh"
 PROGRAM_DIR="$WORK/program"
 mkdir -p "$PROGRAM_DIR"
 cp "$TABULON" "$PROGRAM_DIR/tabulon"
+# The window's module, where the program looks for it: the same place
+# relative to the program as in the build.
+module="$PROGRAM_DIR/$(realpath --relative-to="$(dirname "$TABULON")" "$TABULON_WINDOW_MODULE")"
+mkdir -p "$(dirname "$module")"
+cp "$TABULON_WINDOW_MODULE" "$module"
 printf '[Interface]\nfont=italic\ntop=notonTop\ncolor=Green\nautostart=false\nautosave=true\n' \
     >"$PROGRAM_DIR/option.ini"
 printf 'old\r\n' >"$PROGRAM_DIR/autosave.tbn"

@@ -7,7 +7,7 @@ start_x
 start_tabulon
 xdotool type --delay 80 "2+3"
 xdotool key Return
-sleep 0.3
+wait_idle
 screenshot keyboard
 close_tabulon
 check_autosave "2+3=5"

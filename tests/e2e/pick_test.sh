@@ -14,20 +14,20 @@ cell() { # N k
     echo "$(((390 + 148 * ($2 - 1) + 74) / 15)) $((TOP + (30 + row * 345 + 45 + 165) / 15))"
 }
 xdotool type --delay 80 "12+345 " # the blank is "= C"
-sleep 0.2
+wait_idle
 read -r x y < <(cell 2 5) # the 5 of 345 in 12+345=357
 xdotool mousemove --window "$WID" "$((x + 3))" "$y" mousemove --window "$WID" "$x" "$y"
-sleep 0.2
+wait_idle
 xdotool click --repeat 2 --delay 60 1
-sleep 0.3
+wait_idle
 xdotool key Return # 345=345
-sleep 0.2
+wait_idle
 read -r x y < <(cell 3 2) # the older line 12+345=357
 xdotool mousemove --window "$WID" "$x" "$y" click 3
-sleep 0.3
+wait_idle
 xdotool type --delay 80 "+1"
 xdotool key Return
-sleep 0.2
+wait_idle
 screenshot pick
 close_tabulon
 check_autosave "12+345=357" "345=345" "12+345+1=358"

@@ -28,7 +28,7 @@ TEXT=0,0,0
 xdotool type --delay 60 "2+3"
 xdotool key Return # dey2 shows 2+3=5
 xdotool mousemove 1000 700 # the pointer off the window: no hover shading
-sleep 0.2
+wait_idle
 
 # Blue of the gradient band that covers client row y: band i spans the
 # rows from round((i - 1) H / 256) to round(i H / 256), in RGB(0, g, 255 - i).
@@ -86,7 +86,7 @@ expect_pixel "design background" "$PNG" 60 $((TOP + 170)) "$WINDOW"
 expect_pixel "frame on the background" "$PNG" 60 $((TOP + 1)) 10,0,0
 rest=$(pixel "$PNG" "$KEY_X" "$KEY_Y")
 xdotool mousemove --window "$WID" 63 $((TOP + 244)) mousedown 1
-sleep 0.2
+wait_idle
 shot key_pressed_builtin
 pressed=$(pixel "$PNG" "$KEY_X" "$KEY_Y")
 xdotool mouseup 1
@@ -98,13 +98,13 @@ xdotool mousemove 1000 700
 # Standart. Each is reached from the first item with the Down key.
 choose() { # POSITION
     xdotool key alt+i
-    sleep 0.15
+    wait_idle
     xdotool key c
-    sleep 0.15
+    wait_idle
     local k
     for ((k = 0; k < $1; k++)); do xdotool key Down; done
     xdotool key Return
-    sleep 0.3
+    wait_idle
 }
 
 #      position name       green Command6     Text1  tape   lines
@@ -132,12 +132,12 @@ expect_pixel "skin background" "$PNG" 4 $((TOP + 145)) "$SKIN_BACK" 4
 expect_pixel "gradient below the skin background" "$PNG" 4 $((TOP + 152)) "0,220,$(band_blue 152)"
 expect_pixel "skin key at rest" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
 xdotool mousemove --window "$WID" 63 $((TOP + 244)) mousedown 3 # any button
-sleep 0.2
+wait_idle
 shot key_pressed_skin
 expect_pixel "skin key pressed" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_DOWN" 4
 xdotool mouseup 3
 xdotool mousemove 1000 700
-sleep 0.2
+wait_idle
 shot key_released_skin
 expect_pixel "skin key released" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
 

@@ -29,14 +29,44 @@ fail() {
     exit 1
 }
 
+# Calls CMD until it succeeds, for up to SECONDS (whole); false when it
+# never did.
+poll() { # SECONDS CMD...
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    shift
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
+# The calculator waits for events: its main thread sleeps in poll and its
+# sockets hold nothing unread at either end.
+app_idle() {
+    [[ "$(cat "/proc/$APP_PID/wchan" 2>/dev/null)" == do_sys_poll ]] || return 1
+    local inodes
+    inodes=$(find "/proc/$APP_PID/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
+    [[ -n "$inodes" ]] || return 1
+    ss -xH | awk -v list="$inodes" '
+        BEGIN { n = split(list, a, "\n"); for (i = 1; i <= n; i++) mine[a[i]] = 1 }
+        ($6 in mine || $8 in mine) && ($3 != 0 || $4 != 0) { busy = 1 }
+        END { exit busy }'
+}
+
+idle_twice() { app_idle && sleep 0.02 && app_idle; }
+
+# Waits until the calculator has handled what was sent to it: an X round
+# trip first, so that the server has passed on the input xdotool sent,
+# then two idle looks in a row.
+wait_idle() {
+    xdotool getmouselocation >/dev/null
+    poll 10 idle_twice || fail "tabulon did not settle"
+}
+
 start_x() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [[ -s "$WORK/display" ]] && break
-        sleep 0.1
-    done
-    [[ -s "$WORK/display" ]] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    poll 10 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -n1 "$WORK/display")"
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -45,10 +75,8 @@ start_x() {
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     # openbox is up once it owns the window manager selection
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    poll 10 wm_up || fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
 
 # Starts the calculator and waits for its window; sets WID.
@@ -61,7 +89,7 @@ start_tabulon() {
     if [[ -z "${NO_WM:-}" ]]; then
         xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
     fi
-    sleep 0.3
+    wait_idle
 }
 
 screenshot() {
@@ -73,13 +101,8 @@ screenshot() {
 close_tabulon() {
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers alt+F4
-    for _ in $(seq 100); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$APP_PID" 2>/dev/null; then
-        fail "the window did not close on Alt+F4"
-    fi
+    app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+    poll 10 app_gone || fail "the window did not close on Alt+F4"
     wait "$APP_PID" || fail "tabulon exited with $?: $(cat "$WORK/tabulon.log")"
     APP_PID=""
 }
@@ -144,9 +167,7 @@ map_state() { xwininfo -id "$WID" | sed -n 's/.*Map State: //p'; }
 wait_shown() { # yes|no
     local want_wm=Normal want_map=IsViewable
     [[ "$1" == no ]] && want_wm=Iconic want_map=IsUnMapped
-    for _ in $(seq 50); do
-        [[ "$(wm_state)" == "$want_wm" && "$(map_state)" == "$want_map" ]] && return 0
-        sleep 0.05
-    done
-    fail "the window is $(wm_state), $(map_state); expected $want_wm, $want_map"
+    in_state() { [[ "$(wm_state)" == "$1" && "$(map_state)" == "$2" ]]; }
+    poll 3 in_state "$want_wm" "$want_map" ||
+        fail "the window is $(wm_state), $(map_state); expected $want_wm, $want_map"
 }

@@ -14,29 +14,23 @@ wait_dialog() {
     DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
         fail "no window titled '$1'"
     xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1 || xdotool windowfocus --sync "$DIALOG"
-    sleep 0.3
+    wait_idle
     import -window "$DIALOG" "$ARTIFACTS/$2.png"
 }
 
 # The command writes its file after the dialog has gone.
 wait_file() {
-    for _ in $(seq 50); do
-        [[ -s "$1" ]] && return 0
-        sleep 0.1
-    done
+    poll 5 test -s "$1" || true
 }
 
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 wait_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window titled '$1' stayed open"
+    poll 5 no_window "$1" || fail "the window titled '$1' stayed open"
 }
 
 focus_main() {
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
-    sleep 0.2
+    wait_idle
 }
 
 crlf() { printf '%s\r\n' "$@"; }
@@ -47,7 +41,7 @@ intro=("$rule" "$blank" "        Tabulon        " "  calculator with tape " "$ru
 xdotool key shift+F2
 xdotool type --delay 80 "1/3"
 xdotool key Return
-sleep 0.3
+wait_idle
 
 xdotool key ctrl+s
 wait_dialog "Save As" tape_save_dialog

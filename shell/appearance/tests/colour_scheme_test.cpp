@@ -100,6 +100,11 @@ struct SchemeCase {
     QColor lin3;
 };
 
+// A row shows as its name in test listings, not as a dump of its bytes.
+void PrintTo(const SchemeCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 const QColor design0E0(224, 224, 224);
 const QColor designLine(64, 0, 64);
 

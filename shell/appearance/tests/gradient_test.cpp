@@ -26,6 +26,11 @@ struct Sample {
     QColor expected;
 };
 
+// A row shows as its name in test listings, not as a dump of its bytes.
+void PrintTo(const Sample& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class GradientPixels : public testing::TestWithParam<Sample> {};
 
 TEST_P(GradientPixels, BandColourOrUntouched) {

@@ -41,6 +41,11 @@ struct SkinCase {
     int steps;
 };
 
+// A row shows as its name in test listings, not as a dump of its bytes.
+void PrintTo(const SkinCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class SkinOrder : public testing::TestWithParam<SkinCase> {};
 
 TEST_P(SkinOrder, StopsAtTheFirstPictureThatFails) {

@@ -1,0 +1,90 @@
+#include "app/run_window.h"
+
+#include "app/window_entry.h"
+#include "shell/MainWindow.h"
+#include "shell/data_dir.h"
+#include "shell/platform.h"
+#include "shell/window_session.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace app {
+namespace {
+
+// Holds the toolkit's messages back while its application starts. Where
+// its platform cannot start (a display that does not answer) the toolkit
+// aborts with a core dump; the program ends instead with one line and
+// status 1. Once started, the held messages are passed on.
+class StartGuard {
+  public:
+    StartGuard() : previous(qInstallMessageHandler(&StartGuard::hold)) {}
+    ~StartGuard() {
+        qInstallMessageHandler(previous);
+        for (const Held& m : held) {
+            const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+            qt_message_output(m.type, context, m.text);
+        }
+        held.clear();
+    }
+    StartGuard(const StartGuard&) = delete;
+    StartGuard& operator=(const StartGuard&) = delete;
+
+  private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            std::fputs(noDisplayMessage, stderr);
+            std::_Exit(1);
+        }
+        held.push_back({type, QByteArray(context.category), text});
+    }
+
+    static inline std::vector<Held> held;
+    QtMessageHandler previous;
+};
+
+} // namespace
+
+int runWindow(int& argc, char** argv, const std::string& dataDir) {
+    std::optional<StartGuard> guard(std::in_place);
+    QApplication application(argc, argv);
+    guard.reset();
+    QApplication::setApplicationName("Tabulon");
+    const auto chosen = shell::chooseDataDir(dataDir, shell::programDir());
+    if (!chosen) {
+        std::fputs("tabulon: no home folder for the settings; use --data-dir DIR\n", stderr);
+        return 1;
+    }
+    shell::WindowSession session(*chosen);
+    if (!session.runs()) {
+        return session.exitCode();
+    }
+    const QString folder = QFile::decodeName(chosen->c_str());
+
+    shell::Platform platform;
+    calc::Form1 form(platform.services(folder));
+    shell::MainWindow window(form, platform, folder);
+    session.attach(window);
+    window.load();
+    return QApplication::exec();
+}
+
+} // namespace app
+
+extern "C" __attribute__((visibility("default"))) int tabulon_run_window(int argc, char** argv,
+                                                                         const char* dataDir) {
+    return app::runWindow(argc, argv, dataDir);
+}

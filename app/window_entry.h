@@ -1,0 +1,20 @@
+// The one function of the window's module, which alone links the window
+// toolkit: the program loads it only when a window is wanted. Plain C++.
+#pragma once
+
+extern "C" {
+// Runs the window with the toolkit's arguments (argv[0] the program) and the
+// data folder (empty: the default one); gives the exit status.
+int tabulon_run_window(int argc, char** argv, const char* dataDir);
+}
+
+namespace app {
+
+using WindowEntry = decltype(&tabulon_run_window);
+inline constexpr const char* windowEntryName = "tabulon_run_window";
+
+// One line, for a display that is missing or does not answer.
+inline constexpr const char* noDisplayMessage =
+    "tabulon: cannot open the display; use -e EXPR for the command line\n";
+
+} // namespace app

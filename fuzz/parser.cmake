@@ -1,1 +1,0 @@
-tabulon_fuzzer(parser_fuzz parser_fuzz.cpp parser)
