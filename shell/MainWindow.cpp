@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "shell/accessibility.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/layout.h"
 #include "shell/platform.h"
@@ -35,7 +36,6 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     caption_ = new CaptionBar(kWindowTitle, this);
-    caption_->setFixedHeight(20);
     layout->addWidget(caption_);
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
@@ -48,6 +48,8 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
     buildControls();
     buildMenus();
     connectControls();
+    accessibility::install();
+    accessibility::nameControls(this);
     aimColourScheme();
     applyClientSize();
     connect(caption_, &CaptionBar::closeClicked, this, &QWidget::close);

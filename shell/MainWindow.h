@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <array>
@@ -108,6 +109,8 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
     bool handleKeyPress(QKeyEvent* event);
+    bool handleBesideKeys(QKeyEvent* event); // copy and recall
+    bool handleWheel(QWidget* target, QWheelEvent* event);
     bool isMenuShortcut(const QKeyEvent* event) const;
     void tapeLinePressed(int N, Qt::MouseButton button);
     void tapeLineReleased(int N, Qt::MouseButton button);
@@ -174,6 +177,8 @@ class MainWindow : public QWidget {
     QPointer<QMessageBox> autosaveBox_;
     SettingsFile settings_;
     std::array<bool, 7> afterDoubleClick_{};
+    QWidget* wheelTarget_ = nullptr; // where the wheel's parts of a notch add up
+    int wheelRest_ = 0;
     QString syntaxMessage_;
     QSize clientPixels_;
 };
