@@ -64,7 +64,6 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    delete hideKey_; // it watches keyState_, which goes before the children
 }
 
 QString MainWindow::settingsPath() const {
