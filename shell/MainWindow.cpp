@@ -117,7 +117,9 @@ void showScrollBar(QScrollBar* widget, const controls::ScrollBar& model) {
 void showLabel(QLabel* widget, const calc::Text& caption) {
     const QString text = qText(caption);
     if (widget->text() != text) {
+        const QString before = widget->text();
         widget->setText(text);
+        accessibility::textChanged(widget, before, text);
     }
 }
 
