@@ -1,7 +1,5 @@
 #include "calc/interface_settings.h"
 
-#include "calc/Form1.h"
-
 #include <algorithm>
 
 namespace calc {
@@ -43,14 +41,6 @@ bool writeSettings(SettingsStore& store, const InterfaceSettings& settings) {
     written = store.write("font", settings.italicFont ? "italic" : "direct") && written;
     written = store.write("top", settings.onTop ? "onTop" : "notonTop") && written;
     return store.write("color", settings.colour) && written;
-}
-
-bool saveSession(Form1& form, SettingsStore& store) {
-    const bool written = writeSettings(store, form.settings);
-    if (!form.settings.autosave) {
-        return written;
-    }
-    return form.writeAutosave() && written;
 }
 
 } // namespace calc

@@ -10,8 +10,6 @@
 
 namespace calc {
 
-class Form1;
-
 struct InterfaceSettings {
     bool italicFont = true;       // "font": "italic" or "direct"
     bool onTop = false;           // "top": "onTop" or "notonTop"
@@ -37,12 +35,8 @@ struct StoredSettings {
 // autostart and autosave are ticked only by "true".
 StoredSettings readStoredSettings(SettingsStore& store, InterfaceSettings& settings);
 
-// Writes the five keys; true when every write succeeded.
+// Writes the five keys, as the shutdown does (the autosave file is
+// Form1::writeAutosave); true when every write succeeded.
 [[nodiscard]] bool writeSettings(SettingsStore& store, const InterfaceSettings& settings);
-
-// The shutdown's writing: the five keys, then the tape to the autosave
-// file while Save with Exit is ticked. Every step is tried; true when all
-// of them succeeded.
-[[nodiscard]] bool saveSession(Form1& form, SettingsStore& store);
 
 } // namespace calc

@@ -11,11 +11,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
-#include <string>
-#include <utility>
+#include <array>
+#include <filesystem>
+#include <iostream>
 
 namespace shell {
 
@@ -58,30 +62,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-namespace {
-
-// The settings file under the model's settings seam.
-class IniStore : public calc::SettingsStore {
-  public:
-    explicit IniStore(QString path) : file(std::move(path)) {}
-    std::string read(const std::string& key) override {
-        return ReadIniKey(QString::fromStdString(key), file).toStdString();
-    }
-    bool write(const std::string& key, const std::string& value) override {
-        return WriteIniKey(QString::fromStdString(key), QString::fromStdString(value), file);
-    }
-
-  private:
-    QString file;
-};
-
-} // namespace
-
-// The model reads the stored settings; what it read is shown and applied
-// in the same order: font, always on top, colour, then the two ticks.
+// The model reads the stored settings (the file as it was read at start);
+// what it read is shown and applied in the same order: font, always on top,
+// colour, then the two ticks. An empty "top" or "color" ends the reading,
+// any other unknown value changes nothing.
 void MainWindow::runActivation() {
-    IniStore store(settingsPath());
-    const calc::StoredSettings read = calc::readStoredSettings(store, form_.settings);
+    const calc::StoredSettings read = calc::readStoredSettings(settings_, form_.settings);
     if (read.font) {
         appearance::applyStoredFont(appearance::fontSettingValue(form_.settings.italicFont),
                                     *action("mnuFont"), fontWidgets());
@@ -107,7 +93,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // the close is never cancelled
 }
 
-void MainWindow::runShutdown() {
+void MainWindow::storeSettings() {
+    // Into the file's text held in memory, which cannot fail; save() reports.
+    static_cast<void>(calc::writeSettings(settings_, form_.settings));
+}
+
+void MainWindow::runShutdown(Answer who) {
     if (shutdownRan_) {
         return;
     }
@@ -115,14 +106,97 @@ void MainWindow::runShutdown() {
     if (tray_ != nullptr) {
         tray_->remove();
     }
-    IniStore store(settingsPath());
-    // A failed write is skipped silently: the close goes on.
-    static_cast<void>(calc::saveSession(form_, store));
+    storeSettings();
+    saveSessionFiles(form_.settings.autosave, who);
+    sessionSaved_ = true;
+}
+
+namespace {
+
+void report(const char* what, const std::filesystem::path& file, const posix::WriteResult& r) {
+    std::cerr << "tabulon: " << what << " could not be saved to " << file.string() << ": "
+              << r.reason << "\n";
+}
+
+} // namespace
+
+// The tape first, so that a kill while the settings are written loses no
+// line of it. Every failure leaves the earlier file as it was.
+void MainWindow::saveSessionFiles(bool autosave, Answer who) {
+    if (autosave) {
+        for (;;) {
+            const posix::WriteResult saved = form_.writeAutosave();
+            if (saved) {
+                break;
+            }
+            if (who == Answer::Nobody || signalled_ || !askToRetryAutosave(saved.reason)) {
+                if (who == Answer::Nobody || signalled_) {
+                    report("the tape", form_.services.dataDir / "autosave.tbn", saved);
+                }
+                break;
+            }
+        }
+    }
+    if (const posix::WriteResult written = settings_.save(); !written) {
+        report("the settings", settings_.path(), written);
+    }
+}
+
+bool MainWindow::askToRetryAutosave(const std::string& reason) {
+    const QString file = QFile::decodeName((form_.services.dataDir / "autosave.tbn").c_str());
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabulon"),
+                                QStringLiteral("The tape could not be saved to %1: %2.")
+                                    .arg(file, QString::fromStdString(reason)),
+                                QMessageBox::Retry | QMessageBox::Discard, this);
+    box->setObjectName("autosaveMessage");
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
+    box->setDefaultButton(QMessageBox::Retry);
+    autosaveBox_ = box;
+    const int answer = box->exec();
+    delete box;
+    return answer == QMessageBox::Retry && !signalled_;
 }
 
 void MainWindow::endSession() {
     if (!exiting_) {
-        runShutdown();
+        runShutdown(Answer::Nobody);
+    }
+}
+
+void MainWindow::saveForSession() {
+    if (exiting_ || shutdownRan_) {
+        return;
+    }
+    storeSettings();
+    saveSessionFiles(form_.settings.autosave, Answer::Nobody);
+}
+
+void MainWindow::endBySignal() {
+    signalled_ = true;
+    if (autosaveBox_ != nullptr) {
+        // The close's question is open: nobody is there to answer it now.
+        autosaveBox_->done(QMessageBox::Discard);
+        return;
+    }
+    if (!exiting_) {
+        runShutdown(Answer::Nobody);
+    }
+    exiting_ = true;
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::saveAtLostDisplay() {
+    // Only the menus' ticks are read here; nothing talks to the display.
+    storeSettings();
+    saveSessionFiles(form_.settings.autosave, Answer::Nobody);
+}
+
+void MainWindow::bringToFront() {
+    if (!isVisible() || isMinimized()) {
+        restoreWindow();
+    } else {
+        raise();
+        activateWindow();
     }
 }
 

@@ -1,6 +1,4 @@
-#include "calc/Form1.h"
 #include "calc/interface_settings.h"
-#include "tape/tests/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +8,6 @@
 namespace {
 
 using calc::InterfaceSettings;
-namespace fs = std::filesystem;
 
 class MapStore : public calc::SettingsStore {
   public:
@@ -84,25 +81,11 @@ TEST(StoredSettings, AreReadInOrderUntilAnEmptyTopOrColour) {
     }
 }
 
-class Session : public testing::Test {
-  protected:
-    void SetUp() override {
-        dir = tape_test::makeTempDir("session");
-        ASSERT_FALSE(dir.empty());
-        calc::Services services;
-        services.dataDir = dir;
-        form = std::make_unique<calc::Form1>(services);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-    std::unique_ptr<calc::Form1> form;
+TEST(WrittenSettings, AreTheFiveKeysInTheShutdownsOrderAndReadBack) {
     MapStore store;
-};
-
-TEST_F(Session, WritesTheFiveKeysThenTheAutosavedTape) {
-    form->settings = {.italicFont = false, .onTop = true, .colour = "Violet", .autostart = true};
-    EXPECT_TRUE(calc::saveSession(*form, store));
+    const InterfaceSettings settings{
+        .italicFont = false, .onTop = true, .colour = "Violet", .autostart = true};
+    EXPECT_TRUE(calc::writeSettings(store, settings));
     EXPECT_EQ(store.written,
               (std::vector<std::string>{"autosave", "autostart", "font", "top", "color"}));
     EXPECT_EQ(store.values, (std::map<std::string, std::string>{{"autosave", "true"},
@@ -110,10 +93,7 @@ TEST_F(Session, WritesTheFiveKeysThenTheAutosavedTape) {
                                                                 {"font", "direct"},
                                                                 {"top", "onTop"},
                                                                 {"color", "Violet"}}));
-    EXPECT_TRUE(fs::is_regular_file(dir / "autosave.tbn"));
-
-    // What was written reads back as the same settings.
-    calc::InterfaceSettings again;
+    InterfaceSettings again;
     calc::readStoredSettings(store, again);
     EXPECT_FALSE(again.italicFont);
     EXPECT_TRUE(again.onTop);
@@ -122,25 +102,12 @@ TEST_F(Session, WritesTheFiveKeysThenTheAutosavedTape) {
     EXPECT_TRUE(again.autosave);
 }
 
-TEST_F(Session, WithoutSaveWithExitTheAutosaveFileIsLeftAlone) {
-    tape_test::writeBytes(dir / "autosave.tbn", "earlier\r\n");
-    form->settings.autosave = false;
-    EXPECT_TRUE(calc::saveSession(*form, store));
-    EXPECT_EQ(store.values["autosave"], "false");
-    EXPECT_EQ(tape_test::bytesOf(dir / "autosave.tbn"), "earlier\r\n");
-}
-
-TEST_F(Session, AFailedStepIsReportedAndTheOthersStillRun) {
+TEST(WrittenSettings, AFailedKeyIsReportedAndTheOthersAreStillWritten) {
+    MapStore store;
     store.failing = {"font"};
-    EXPECT_FALSE(calc::saveSession(*form, store));
+    EXPECT_FALSE(calc::writeSettings(store, InterfaceSettings{}));
     EXPECT_EQ(store.written.size(), 5u);
-    EXPECT_TRUE(fs::is_regular_file(dir / "autosave.tbn"));
-
-    MapStore fine;
-    fs::remove(dir / "autosave.tbn");
-    fs::create_directory(dir / "autosave.tbn"); // no file can take its place
-    EXPECT_FALSE(calc::saveSession(*form, fine));
-    EXPECT_EQ(fine.values.size(), 5u);
+    EXPECT_EQ(store.values.size(), 4u);
 }
 
 } // namespace

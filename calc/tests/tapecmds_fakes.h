@@ -27,12 +27,6 @@ class FakeDialogs : public tape::DialogBackend {
     std::vector<tape::DialogRequest> requests;
 };
 
-class FakeBeeper : public calc::Beeper {
-  public:
-    void beep() override { ++count; }
-    int count = 0;
-};
-
 class FakeTopmost : public calc::Topmost {
   public:
     bool ticked() const override { return tick; }
@@ -60,6 +54,12 @@ class FakeDrag : public calc::WindowDrag {
     void startDrag() override { seen.push_back(watched != nullptr ? *watched : Text()); }
     const Text* watched = nullptr;
     std::vector<Text> seen;
+};
+
+class FakeMessages : public calc::Messages {
+  public:
+    void tell(const Text& message) override { told.push_back(message); }
+    std::vector<Text> told;
 };
 
 inline calc::Services withDrag(calc::WindowDrag* drag) {
