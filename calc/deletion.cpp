@@ -41,7 +41,7 @@ void deleteDigitOrPoint(Form1& form, char32_t c) {
     if (c == U'.') {
         form.tochka.enabled = true;
     }
-    if (c == U'.' && form.curNumber == U"0.") {
+    if (c == U'.' && form.curNumber == U"0." && controls::endsWith(form.curExpr, U"0.")) {
         // The "0." the point key wrote goes at once.
         form.curNumber.clear();
         line::dropLast(form.curExpr, 2);

@@ -61,6 +61,9 @@ TEST(Deletion, PickedTexts) {
         {"52r", "52", "5", "5"},  // the root letter goes with its 2
         {"(0+", "", "(0", "0"},   // back to the bracket, which is not taken
         {"5s", "5s", "5s", "5s"}, // nothing to delete for an unknown letter
+        // a point after ")" (a sign change left the number "0") goes alone:
+        // the ")" before it stays
+        {"7*(-0.).", "0.", "7*(-0.)", "0"},
     };
     for (const auto& row : rows) {
         Calculator calc;
