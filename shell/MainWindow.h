@@ -57,7 +57,7 @@ class MainWindow : public QWidget {
     // ---- settings that live in the menus
     bool onTopTicked() const;
     void setTopmost(bool on); // the window flag only, not the tick
-    bool fontItalic() const { return form_.Text1.italic; }
+    bool fontItalic() const { return form_.settings.italicFont; }
     void runFontCommand(); // mnuFont
     void chooseColour(const QString& itemName);
     // mPopRestore: normal state, shown and active. A window left minimized

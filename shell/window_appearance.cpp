@@ -63,6 +63,9 @@ void MainWindow::chooseColour(const QString& itemName) {
     if (QAction* item = action(itemName)) {
         item->setChecked(true);
     }
+    if (const auto scheme = ap::schemeFromObjectName(itemName)) {
+        form_.settings.colour = ap::schemeRow(*scheme).stored;
+    }
 }
 
 void MainWindow::showHelp(bool fromMenu) {

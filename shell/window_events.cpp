@@ -187,7 +187,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return handleKeyPress(key);
 }
 
+namespace {
+
+// The keypad's decimal key, which a layout may write "," on (KP_Decimal or
+// KP_Separator, by keysym where X11 gives it, else by Qt's keypad flag).
+bool isKeypadDecimal(const QKeyEvent& event) {
+    constexpr quint32 kKpSeparator = 0xFFAC;
+    constexpr quint32 kKpDecimal = 0xFFAE;
+    const quint32 keysym = event.nativeVirtualKey();
+    if (keysym == kKpSeparator || keysym == kKpDecimal) {
+        return true;
+    }
+    return (event.modifiers() & Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period);
+}
+
+} // namespace
+
 bool MainWindow::handleKeyPress(QKeyEvent* event) {
+    // The calculator's point is ".": the keypad gives it in every layout,
+    // every other key the active layout's character.
+    if (isKeypadDecimal(*event)) {
+        bool consumed = false;
+        forward([this, &consumed] { consumed = form_.KeyPress(U'.'); });
+        return consumed;
+    }
     if (handleBesideKeys(event)) {
         return true;
     }

@@ -66,7 +66,8 @@ TEST(WindowShape, MaskAndItsFrame) {
 struct TopWindow : testing::Test {
     QWidget window{nullptr, Qt::FramelessWindowHint};
     QAction item{"Always on &Top"};
-    OnTop onTop{window, &item};
+    bool tick = false; // the model's setting
+    OnTop onTop{window, &item, tick};
 
     void SetUp() override {
         window.resize(100, 80);
@@ -89,21 +90,23 @@ TEST_F(TopWindow, ClickTogglesTheFlagAndKeepsTheWindowShown) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(TopWindow, StoredValues) {
-    onTop.applyStored("onTop");
-    EXPECT_TRUE(item.isChecked());
-    EXPECT_TRUE(onTop.topmost());
-    EXPECT_EQ(onTop.storedValue(), "onTop");
-    onTop.applyStored("OnTop"); // no such value: nothing changes
-    EXPECT_TRUE(onTop.topmost());
-    onTop.applyStored("notonTop");
+TEST_F(TopWindow, ClickAndApplyFollowTheModelsTick) {
+    item.trigger();
+    EXPECT_TRUE(tick);
+    tick = false;
+    onTop.apply();
     EXPECT_FALSE(item.isChecked());
     EXPECT_FALSE(onTop.topmost());
-    EXPECT_EQ(onTop.storedValue(), "notonTop");
+    tick = true;
+    onTop.apply();
+    EXPECT_TRUE(item.isChecked());
+    EXPECT_TRUE(onTop.topmost());
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(TopWindow, LiftLowersATickedWindowWhileABoxIsOpen) {
-    onTop.applyStored("onTop");
+    tick = true;
+    onTop.apply();
     {
         const TopmostLift lift(&onTop);
         EXPECT_FALSE(onTop.topmost());
@@ -111,7 +114,8 @@ TEST_F(TopWindow, LiftLowersATickedWindowWhileABoxIsOpen) {
     }
     EXPECT_TRUE(onTop.topmost());
 
-    onTop.applyStored("notonTop");
+    tick = false;
+    onTop.apply();
     {
         const TopmostLift lift(&onTop);
         EXPECT_FALSE(onTop.topmost());
