@@ -113,6 +113,7 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
     bool handleKeyPress(QKeyEvent* event);
+    void noteEvent(QObject* watched, QEvent::Type type);
     bool handleBesideKeys(QKeyEvent* event); // copy and recall
     bool handleWheel(QWidget* target, QWheelEvent* event);
     bool isMenuShortcut(const QKeyEvent* event) const;
