@@ -204,8 +204,12 @@ double leadingNumber(Chars text) {
 }
 
 bool readNumber(Chars text, double& value) {
-    // One pass: the digits as a whole number and the power of ten.
     const std::size_t n = text.size();
+    if (n == 1 && isDigit(text[0])) {
+        value = static_cast<double>(text[0] - '0');
+        return true;
+    }
+    // One pass: the digits as a whole number and the power of ten.
     std::uint64_t digits = 0;
     std::size_t significant = 0; // digits from the first non-zero one
     std::int64_t scale = 0;      // fraction digits, negated
