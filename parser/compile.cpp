@@ -15,6 +15,20 @@ using detail::Chars;
 
 namespace {
 
+// The characters that have a class of their own in Compiler::character; all
+// others (non-ASCII ones too) only extend the token.
+constexpr auto special = [] {
+    std::array<bool, 128> t{};
+    for (const char c : std::string_view(" ([{)]}+-*/\\^!%;|=<>xyzXYZ")) {
+        t[static_cast<unsigned char>(c)] = true;
+    }
+    return t;
+}();
+
+bool ordinary(char32_t c) {
+    return c >= 128 || !special[c];
+}
+
 // Longer texts could overflow the 32-bit positions and levels.
 constexpr std::size_t maxTextLength = 100'000'000;
 
@@ -168,7 +182,6 @@ class Compiler {
     static Read done(bool ok) { return ok ? Read::next : Read::failed; }
 
     void reset();
-    static std::size_t ordinaryRun(Chars text, std::size_t i);
     [[nodiscard]] Read character(char32_t c, std::int32_t pos);
     [[nodiscard]] bool openBracket(std::int32_t pos);
     [[nodiscard]] bool closeBracket(std::int32_t pos);
@@ -360,11 +373,14 @@ bool Compiler::run() {
     while (i < n) {
         // A run of characters that only extend the token goes in at once;
         // after each of them the step would only end a comparison.
-        const std::size_t run = ordinaryRun(text, i);
-        if (run > 0) [[likely]] {
-            token_.append(text.data() + i, run);
+        if (ordinary(text[i])) {
+            std::size_t end = i + 1;
+            while (end < n && ordinary(text[end])) {
+                ++end;
+            }
+            token_.append(text.data() + i, end - i);
             cmpOp_.size = 0;
-            i += run;
+            i = end;
             continue;
         }
         const Read r = character(text[i], static_cast<std::int32_t>(i + 1));
@@ -381,23 +397,6 @@ bool Compiler::run() {
         }
     }
     return finish();
-}
-
-// The characters from i on that the default class of character() takes:
-// every one that has no class of its own.
-std::size_t Compiler::ordinaryRun(Chars text, std::size_t i) {
-    static constexpr auto special = [] {
-        std::array<bool, 128> t{};
-        for (const char c : std::string_view(" ([{)]}+-*/\\^!%;|=<>xyzXYZ")) {
-            t[static_cast<unsigned char>(c)] = true;
-        }
-        return t;
-    }();
-    const std::size_t start = i;
-    while (i < text.size() && (text[i] >= 128 || !special[text[i]])) {
-        ++i;
-    }
-    return i - start;
 }
 
 // One character by its class; then takeOperand.
@@ -625,13 +624,29 @@ bool Compiler::finish() {
     return true;
 }
 
-// Stable sort of the row numbers by level, highest first, into PriIdx.
-// Rows mostly come in a few levels: then one pass per level, in text order;
-// else a sort of keys that put the level above the row number.
+// Stable sort of the row numbers by level, highest first, into PriIdx: few
+// rows by insertion; more rows mostly come in a few levels, then one pass
+// per level in text order; else a sort of keys that put the level above the
+// row number.
 void Compiler::orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
+    if (top <= 16) {
+        // Few rows: insertion, which keeps the text order within a level.
+        for (std::int32_t r = 1; r <= top; ++r) {
+            const std::int32_t lvl = level(r);
+            std::int32_t k = r;
+            for (; k > 1 && level(order[static_cast<std::size_t>(k - 1)]) < lvl; --k) {
+                order[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k - 1)];
+            }
+            order[static_cast<std::size_t>(k)] = r;
+        }
+        for (std::int32_t k = 1; k <= top; ++k) {
+            et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
+        }
+        return;
+    }
     std::array<std::int32_t, 8> levels; // distinct, highest first; written before read
     std::size_t count = 0;
     for (std::int32_t r = 1; r <= top && count <= levels.size(); ++r) {
