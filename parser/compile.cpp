@@ -784,6 +784,8 @@ bool clsExprParser::StoreExpression(std::string_view strExpr) {
     } catch (const std::exception&) {
         // Out of memory for a huge text: the table stays unusable.
         Compiled = false;
+        planState_ = PlanState::fresh;
+        tableState_ = TableState::current;
         errorDescription_ = "expression too long";
     }
     return Compiled;

@@ -178,30 +178,6 @@ void clsExprParser::buildPlan() {
     planState_ = PlanState::ready;
 }
 
-// The steps that call a function.
-double clsExprParser::call(const PlanStep& step, double v) {
-    const char* const base = reinterpret_cast<const char*>(this);
-    const double a = *reinterpret_cast<const double*>(base + step.a);
-    switch (step.op) {
-    case sqrR:
-        return std::sqrt(v);
-    case sqrC:
-        return std::sqrt(a);
-    case lnR:
-        return std::log(v);
-    case lnC:
-        return std::log(a);
-    case expR:
-        return std::exp(v);
-    case expC:
-        return std::exp(a);
-    default: {
-        const double b = *reinterpret_cast<const double*>(base + step.b);
-        return rowValue(step.id, 0, step.op == anyRC ? v : a, step.op == anyCR ? v : b);
-    }
-    }
-}
-
 // Without rowValue the loop calls nothing and keeps its state in registers.
 // The commonest operations go by conditional branches first: they predict
 // far better here than the table jump of a switch, which is left for the
@@ -260,8 +236,32 @@ template <bool anyOperation> double clsExprParser::runPlan() {
                 }
                 continue;
             default:
+                // The steps that call a function, only in plans that have them.
                 if constexpr (anyOperation) {
-                    v = call(*step, v);
+                    switch (op) {
+                    case sqrR:
+                        v = std::sqrt(v);
+                        break;
+                    case sqrC:
+                        v = std::sqrt(at(step->a));
+                        break;
+                    case lnR:
+                        v = std::log(v);
+                        break;
+                    case lnC:
+                        v = std::log(at(step->a));
+                        break;
+                    case expR:
+                        v = std::exp(v);
+                        break;
+                    case expC:
+                        v = std::exp(at(step->a));
+                        break;
+                    default:
+                        v = rowValue(step->id, 0, op == anyRC ? v : at(step->a),
+                                     op == anyCR ? v : at(step->b));
+                        break;
+                    }
                     break;
                 }
                 __builtin_unreachable(); // no other operation in such a plan
