@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace shell {
@@ -117,6 +118,23 @@ bool MainWindow::isMenuShortcut(const QKeyEvent* event) const {
 // Key preview: the window sees typed characters before the focused control.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    switch (type) {
+    case QEvent::Expose: // the first one: the frame is painted, the load goes on
+        if (!loadFinishing_ && watched == windowHandle()) {
+            loadFinishing_ = true;
+            QTimer::singleShot(0, this, &MainWindow::finishLoad);
+        }
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+        caretRest_.input();
+        break;
+    default:
+        break;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::Wheel) {

@@ -30,6 +30,10 @@ class WindowFixture : public ::testing::Test {
         window = std::make_unique<MainWindow>(*form, platform, dir.path());
         window->load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (int i = 0; i < 500 && !window->loaded(); ++i) {
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(window->loaded());
     }
 
     template <class W = QWidget> W* find(const QString& name) {
@@ -42,6 +46,11 @@ class WindowFixture : public ::testing::Test {
     QString text1() { return find<QLineEdit>("Text1")->text(); }
     QString label(const QString& name) { return find<QLabel>(name)->text(); }
     QImage& background() { return find<ClientArea>("clientArea")->background(); }
+    // A file of the data folder, or "<missing>".
+    QByteArray readFile(const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
 
     QTemporaryDir dir;
     Platform platform;
