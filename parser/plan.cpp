@@ -123,11 +123,14 @@ void clsExprParser::buildPlan() {
     for (std::int32_t k = 0; k < top; ++k) {
         stepOf[steps_[static_cast<std::size_t>(k)].row] = k;
     }
-    for (std::int32_t r = 1; r <= top; ++r) {
-        const EtRow& row = ET[static_cast<std::size_t>(r)];
+    // Two rows can feed one slot ("a" before "cos(" makes "acos"): the one
+    // that runs later overwrites the other, so it is the slot's feeder.
+    for (std::int32_t k = 0; k < top; ++k) {
+        const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
+        const EtRow& row = ET[r];
         if (row.ArgOf > 0) {
             feeder[static_cast<std::size_t>(row.ArgOf)][static_cast<std::size_t>(row.ArgIdx - 1)] =
-                r;
+                static_cast<std::int32_t>(r);
         }
     }
     std::size_t constant = inputCells;
