@@ -1,6 +1,7 @@
 // clsExprParser against muparser and fparser (without its optimiser): the
-// time to compile each expression and to evaluate it with x and y changing
-// on every evaluation. A summary of medians and ratios follows the run.
+// time to compile each expression, to evaluate it at 1,024 seeded points
+// taken in turn, and to compile and evaluate it once (what one "=" costs).
+// A summary of medians and ratios follows the run.
 #include "parser/clsExprParser.h"
 
 #include <benchmark/benchmark.h>
@@ -8,9 +9,11 @@
 #include <muParser.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,15 @@ std::string productSum() {
     return s;
 }
 
+// x+1+x+2+...+x+20: a running total as the tape builds it.
+std::string chainedSum() {
+    std::string s;
+    for (int k = 1; k <= 20; ++k) {
+        s += (k > 1 ? "+x+" : "x+") + std::to_string(k);
+    }
+    return s;
+}
+
 const std::vector<Workload>& workloads() {
     static const std::vector<Workload> w = {
         {"E1", "2*(3+4)-5", "2*(3+4)-5", "2*(3+4)-5"},
@@ -45,25 +57,32 @@ const std::vector<Workload>& workloads() {
          "(x+1)*(x-1)/(x*x+1)+y^2-3*x*y"},
         {"E5", productSum(), productSum(), productSum()},
         {"E6", "sqr(x)+ln(y+1)+exp(-x)", "sqrt(x)+ln(y+1)+exp(-x)", "sqrt(x)+log(y+1)+exp(-x)"},
+        {"E7", chainedSum(), chainedSum(), chainedSum()},
     };
     return w;
 }
 
-// x and y move on every evaluation and stay where every expression is defined.
-struct Inputs {
-    double x = 0.5;
-    double y = 0.25;
-    void next() {
-        x += 1e-7;
-        y += 3e-7;
-        if (x > 1.5) {
-            x = 0.5;
-        }
-        if (y > 1.25) {
-            y = 0.25;
-        }
-    }
+// x and y of each point side by side: every engine is handed a pointer to
+// one point and reads the two values from memory written long before, so
+// no engine waits on a store the loop has just made.
+struct Point {
+    double xy[2];
 };
+constexpr std::size_t pointCount = 1024;
+
+const std::array<Point, pointCount>& points() {
+    static const std::array<Point, pointCount> p = [] {
+        std::array<Point, pointCount> a{};
+        std::mt19937_64 rng(20261224);
+        std::uniform_real_distribution<double> d(0.5, 2.5);
+        for (Point& q : a) {
+            q.xy[0] = d(rng);
+            q.xy[1] = d(rng);
+        }
+        return a;
+    }();
+    return p;
+}
 
 struct Ours {
     parser::clsExprParser p;
@@ -79,9 +98,9 @@ struct Ours {
             (p.VarName(i) == "x" ? ix : iy) = i;
         }
     }
-    double eval(double x, double y) {
-        p.setVarValue(ix, x);
-        p.setVarValue(iy, y);
+    double eval(const double* xy) {
+        p.setVarValue(ix, xy[0]);
+        p.setVarValue(iy, xy[1]);
         return p.Eval();
     }
 };
@@ -95,9 +114,9 @@ struct Mu {
         p.DefineVar("y", &y);
         p.SetExpr(e);
     }
-    double eval(double vx, double vy) {
-        x = vx;
-        y = vy;
+    double eval(const double* xy) {
+        x = xy[0];
+        y = xy[1];
         return p.Eval();
     }
 };
@@ -110,10 +129,7 @@ struct Fp {
             std::exit(1);
         }
     }
-    double eval(double x, double y) {
-        const double v[2] = {x, y};
-        return p.Eval(v);
-    }
+    double eval(const double* xy) { return p.Eval(xy); }
 };
 
 void checkAgreement() {
@@ -121,17 +137,16 @@ void checkAgreement() {
         Ours ours(w.ours);
         Mu mu(w.mu);
         Fp fp(w.fp);
-        Inputs in;
-        for (int i = 0; i < 1000; ++i, in.next()) {
-            const double a = ours.eval(in.x, in.y);
-            const double b = mu.eval(in.x, in.y);
-            const double c = fp.eval(in.x, in.y);
+        for (const Point& pt : points()) {
+            const double a = ours.eval(pt.xy);
+            const double b = mu.eval(pt.xy);
+            const double c = fp.eval(pt.xy);
             const double scale = std::max({1.0, std::fabs(a), std::fabs(b), std::fabs(c)});
             if (std::fabs(a - b) > 1e-12 * scale || std::fabs(a - c) > 1e-12 * scale ||
                 ours.p.lastError().number != 0) {
                 std::fprintf(stderr,
                              "%s disagrees at x=%g y=%g: ours %.17g muparser %.17g fparser %.17g\n",
-                             w.name, in.x, in.y, a, b, c);
+                             w.name, pt.xy[0], pt.xy[1], a, b, c);
                 std::exit(1);
             }
         }
@@ -165,12 +180,53 @@ void compileFp(benchmark::State& state, const Workload* w) {
     }
 }
 
+// One "=": compile the text, then one evaluation at the next point.
+void onceOurs(benchmark::State& state, const Workload* w) {
+    parser::clsExprParser p;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p.StoreExpression(w->ours));
+        const double* xy = points()[i++ % pointCount].xy;
+        p.setVarValue(1, xy[0]);
+        p.setVarValue(2, xy[1]);
+        benchmark::DoNotOptimize(p.Eval());
+    }
+}
+
+void onceMu(benchmark::State& state, const Workload* w) {
+    double x = 1;
+    double y = 1;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        mu::Parser p;
+        p.DefineVar("x", &x);
+        p.DefineVar("y", &y);
+        p.SetExpr(w->mu);
+        const double* xy = points()[i++ % pointCount].xy;
+        x = xy[0];
+        y = xy[1];
+        benchmark::DoNotOptimize(p.Eval());
+    }
+}
+
+void onceFp(benchmark::State& state, const Workload* w) {
+    FunctionParser p;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p.Parse(w->fp, "x,y"));
+        benchmark::DoNotOptimize(p.Eval(points()[i++ % pointCount].xy));
+    }
+}
+
+// The loop hands each engine a pointer into the point table; the engine's
+// adapter reads both values from there.
 template <class Engine> void evalEngine(benchmark::State& state, const std::string* text) {
     Engine e(*text);
-    Inputs in;
+    const Point* const pts = points().data();
+    std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(e.eval(in.x, in.y));
-        in.next();
+        benchmark::DoNotOptimize(e.eval(pts[i].xy));
+        i = (i + 1) % pointCount;
     }
 }
 
@@ -196,19 +252,26 @@ void summary(const Collector& c) {
         const auto it = c.median.find(key);
         return it == c.median.end() ? NAN : it->second;
     };
-    std::printf("\nMedians in ns; ratio = ours / faster peer (compile: ours / fparser)\n");
-    std::printf("%-4s %10s %10s %10s %7s | %8s %8s %8s %7s\n", "expr", "compile", "muparser",
-                "fparser", "ratio", "eval", "muparser", "fparser", "ratio");
+    std::printf("\nMedians in ns. Ratios: compile and compile+eval ours / fparser; eval ours /"
+                " faster peer (E7: / fparser, muparser folds the chain)\n");
+    std::printf("%-4s %9s %9s %9s %6s | %8s %8s %8s %6s | %9s %9s %9s %6s\n", "expr", "compile",
+                "muparser", "fparser", "ratio", "eval", "muparser", "fparser", "ratio", "once",
+                "muparser", "fparser", "ratio");
     for (const Workload& w : workloads()) {
         const std::string n = w.name;
-        const double co = at("compile/" + n + "/ours");
-        const double cm = at("compile/" + n + "/muparser");
-        const double cf = at("compile/" + n + "/fparser");
-        const double eo = at("eval/" + n + "/ours");
-        const double em = at("eval/" + n + "/muparser");
-        const double ef = at("eval/" + n + "/fparser");
-        std::printf("%-4s %10.1f %10.1f %10.1f %7.2f | %8.2f %8.2f %8.2f %7.2f\n", w.name, co, cm,
-                    cf, co / cf, eo, em, ef, eo / std::min(em, ef));
+        const auto row = [&](const char* kind, const char* engine) {
+            return at(std::string(kind) + "/" + n + "/" + engine);
+        };
+        const double eo = row("eval", "ours");
+        const double em = row("eval", "muparser");
+        const double ef = row("eval", "fparser");
+        const double peer = n == "E7" ? ef : std::min(em, ef);
+        std::printf("%-4s %9.1f %9.1f %9.1f %6.2f | %8.2f %8.2f %8.2f %6.2f | %9.1f %9.1f %9.1f "
+                    "%6.2f\n",
+                    w.name, row("compile", "ours"), row("compile", "muparser"),
+                    row("compile", "fparser"), row("compile", "ours") / row("compile", "fparser"),
+                    eo, em, ef, eo / peer, row("once", "ours"), row("once", "muparser"),
+                    row("once", "fparser"), row("once", "ours") / row("once", "fparser"));
     }
 }
 
@@ -224,6 +287,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("eval/" + n + "/ours").c_str(), evalEngine<Ours>, &w.ours);
         benchmark::RegisterBenchmark(("eval/" + n + "/muparser").c_str(), evalEngine<Mu>, &w.mu);
         benchmark::RegisterBenchmark(("eval/" + n + "/fparser").c_str(), evalEngine<Fp>, &w.fp);
+        benchmark::RegisterBenchmark(("once/" + n + "/ours").c_str(), onceOurs, &w);
+        benchmark::RegisterBenchmark(("once/" + n + "/muparser").c_str(), onceMu, &w);
+        benchmark::RegisterBenchmark(("once/" + n + "/fparser").c_str(), onceFp, &w);
     }
     benchmark::Initialize(&argc, argv);
     Collector collector;

@@ -67,14 +67,12 @@ awk -v runs="$runs" \
     -v xm="$(median map_ms "$work/text")" -v xh="$(median hwm_kib "$work/text")" \
     -v xs="$(median settled_hwm_kib "$work/text")" '
     BEGIN {
-        printf "runs: %d each, interleaved, medians\n", runs
+        printf "runs: %d each, interleaved, medians (a shared machine: read the medians)\n", runs
         printf "%-16s %12s %16s %22s\n", "", "map (ms)", "VmHWM (MiB)", "VmHWM settled (MiB)"
         printf "%-16s %12.1f %16.1f %22.1f\n", "minimal window", mm, mh / 1024, ms / 1024
         printf "%-16s %12.1f %16.1f %22.1f\n", "minimal + text", xm, xh / 1024, xs / 1024
         printf "%-16s %12.1f %16.1f %22.1f\n", "tabulon", tm, th / 1024, ts / 1024
-        printf "ratio of map times: %.2f (target at most 1.30)\n", tm / mm
-        printf "extra memory: %+.1f MiB at map, %+.1f MiB settled (target at most +4)\n",
-            (th - mh) / 1024, (ts - ms) / 1024
-        printf "against the minimal window with text: %.2f times, %+.1f MiB at map\n",
-            tm / xm, (th - xh) / 1024
+        printf "against the minimal window: %.2f times, %+.1f MiB at map\n", tm / mm, (th - mh) / 1024
+        printf "against the minimal window with text: %.2f times (target at most 1.10), %+.1f MiB at map, %+.1f MiB settled (target at most +2)\n",
+            tm / xm, (th - xh) / 1024, (ts - xs) / 1024
     }'

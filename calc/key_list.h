@@ -1,6 +1,6 @@
 // The 24 on-screen keys in one table. Each row gives a key's objectName,
 // caption and tool tip, the index n of its picture Image1(n), its model in
-// Form1 and its Click handler. The window adds only places and fonts; the
+// Form1, its Click handler and its spoken name. The window adds only places and fonts; the
 // widgets, the click map, the picture map and the tests read this table.
 #pragma once
 
@@ -18,7 +18,8 @@ struct OnScreenKey {
     std::u32string_view toolTip; // empty: none
     int picture;                 // n of Image1(n), 0 to 23, each used once
     controls::Key& (*model)(Form1&);
-    void (*click)(Form1&); // the key's Click: Zifra_clicked(3), cmdPlus_clicked(), ...
+    void (*click)(Form1&);       // the key's Click: Zifra_clicked(3), cmdPlus_clicked(), ...
+    std::string_view spokenName; // what it does, for a screen reader: "3", "plus", ...
 };
 
 inline constexpr std::size_t kOnScreenKeyCount = 24;

@@ -40,7 +40,7 @@ double clsExprParser::VarValue(std::int32_t Index) const {
     if (Index < 0 || Index > varTop_) {
         return 0;
     }
-    return varValues_[static_cast<std::size_t>(Index)];
+    return cells_[static_cast<std::size_t>(Index)];
 }
 
 std::string clsExprParser::AngleUnit() {
@@ -51,6 +51,8 @@ std::string clsExprParser::AngleUnit() {
 }
 
 void clsExprParser::setAngleUnit(std::string_view AngleUM) {
+    // The table shows the last evaluation, made with the unit of then.
+    catchUpTable();
     std::string upper(AngleUM);
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') {
@@ -76,6 +78,7 @@ const std::string& clsExprParser::ErrorDescription() const {
 void clsExprParser::ET_Dump(std::int32_t level) const {
     // Diagnostic hook: visits the rows and writes nothing.
     (void)level;
+    const_cast<clsExprParser*>(this)->catchUpTable();
     double sink = 0;
     for (std::int32_t r = 1; r <= ETTop; ++r) {
         sink += ET[static_cast<std::size_t>(r)].Value;
@@ -88,6 +91,8 @@ const LastError& clsExprParser::lastError() const {
 }
 
 std::span<const EtRow> clsExprParser::table() const {
+    // A non-const object: a compiled table exists only after StoreExpression.
+    const_cast<clsExprParser*>(this)->catchUpTable();
     return {ET.data(), static_cast<std::size_t>(ETTop) + 1};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -68,7 +69,10 @@ class clsExprParser {
     // Inline: callers set variables between evaluations in tight loops.
     void setVarValue(std::int32_t Index, double VarVal) {
         if (Index >= 0 && Index <= varTop_) {
-            varValues_[static_cast<std::size_t>(Index)] = VarVal;
+            if (tableState_ == TableState::stale) [[unlikely]] {
+                holdInputs();
+            }
+            cells_[static_cast<std::size_t>(Index)] = VarVal;
         }
     }
     std::string AngleUnit();
@@ -82,7 +86,8 @@ class clsExprParser {
 
     const LastError& lastError() const;
 
-    // Read-only view of the table for diagnostics: rows 0..ETTop.
+    // Read-only view of the table for diagnostics: rows 0..ETTop, as the
+    // last evaluation left it.
     std::span<const EtRow> table() const;
     // Name of the variable feeding slot (1 or 2) of a row, "" when none.
     std::string argName(std::int32_t row, std::int32_t slot) const;
@@ -90,14 +95,16 @@ class clsExprParser {
   private:
     friend class detail::Compiler;
 
-    // A variable record; its Value lives in varValues_ at the same index,
-    // densely packed for the copy into the table.
+    // A variable record; its Value lives in cells_ at the same index, where
+    // the plan reads it.
     struct Variable {
         std::string Name;
     };
     [[nodiscard]] bool Compile();
     [[nodiscard]] bool EvaluateTable(double& result);
     double rowValue(std::int32_t id, std::uint32_t r, double a, double b);
+    // The walk over the table with the inputs of this evaluation.
+    [[nodiscard]] bool walkTable(double& result);
     void CopyVariables();
     void reportFailure(std::int32_t number) noexcept;
     void clearLastError();
@@ -108,7 +115,6 @@ class clsExprParser {
     std::string expression_;
     bool Compiled = false;
     std::array<Variable, tableSize + 1> Vars{};
-    std::array<double, tableSize + 1> varValues_{};
     std::array<EtRow, tableSize + 1> ET{};
     std::int32_t varTop_ = 0;
     std::int32_t ETTop = 0;
@@ -142,8 +148,69 @@ class clsExprParser {
     };
     std::array<PercentBase, maxRows> percentBases_{};
     std::int32_t percentBaseCount_ = 0;
-    void restorePercentBases(const double* x);
+    void restorePercentBases();
     std::uint64_t rndState_;
+
+    // The evaluation plan (plan.cpp), derived from the table at the second
+    // evaluation of one compiled table: the walk with every operand resolved
+    // to a place in this object, the result of the step before kept in a
+    // register, and the finite check only where a failure could stop
+    // showing. Tables with a percent row or a random number always take the
+    // walk.
+    struct PlanStep {
+        double value;    // the step's result, once it ran
+        std::uint32_t a; // byte offsets in this object of the operands,
+        std::uint32_t b; // unless the operation takes the step before's result
+        std::int32_t id; // the row's code, for the operations of rowValue
+        std::uint8_t op; // the operation with its operands' places
+    };
+    enum class PlanState : std::uint8_t { fresh, walkedOnce, ready, walkOnly };
+    void buildPlan();
+    // The value, not finite when a step failed.
+    template <bool anyOperation> [[nodiscard]] double runPlan();
+    double call(const PlanStep& step, double v);
+    // Eval and Eval1 after their checks, with the inputs in place.
+    [[nodiscard]] double evaluate(std::int32_t errorNumber) {
+        if (planState_ == PlanState::ready) {
+            const double v = planCalls_ ? runPlan<true>() : runPlan<false>();
+            if (std::isfinite(v)) [[likely]] {
+                tableState_ = TableState::stale;
+                return v;
+            }
+        }
+        return evaluateByWalk(errorNumber);
+    }
+    double evaluateByWalk(std::int32_t errorNumber);
+    // Cells 1..tableSize: the variable values; then the plan's constants.
+    static constexpr std::size_t inputCells = tableSize + 1;
+    std::array<double, inputCells + 2 * maxRows> cells_{};
+    // A step per row, a check after a row whose failure could stop showing,
+    // and the end.
+    std::array<PlanStep, 2 * maxRows + 1> plan_{};
+    PlanState planState_ = PlanState::fresh;
+    bool planCalls_ = false; // a step needs rowValue
+    // What the table shows: the last evaluation (current); or the plan ran
+    // without writing it, with the inputs now in cells_ (stale) or with the
+    // ones kept in heldInputs_ because a variable changed since (held).
+    // table() walks it first; so does a failing evaluation, so that the rows
+    // a failed walk does not reach hold what the evaluation before left.
+    enum class TableState : std::uint8_t { current, stale, held };
+    TableState tableState_ = TableState::current;
+    std::array<double, inputCells> heldInputs_{};
+    // Inline for one or two variables: a loop that sets them between
+    // evaluations comes here once per evaluation.
+    void holdInputs() {
+        if (varTop_ <= 2) {
+            heldInputs_[1] = cells_[1];
+            heldInputs_[2] = cells_[2];
+            tableState_ = TableState::held;
+        } else {
+            holdAllInputs();
+        }
+    }
+    void holdAllInputs();
+    void swapHeldInputs();
+    void catchUpTable();
 
     // Compile buffers, kept so that compiling reuses their storage.
     std::u32string text_;

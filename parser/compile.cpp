@@ -72,6 +72,44 @@ void clearRow(EtRow& row) {
     row.PriIdx = 0;
 }
 
+// The characters collected since the last operator: a slice of the text
+// while they stand together there (blanks are never part of it), else in a
+// buffer of the parser's own.
+class Token {
+  public:
+    explicit Token(std::u32string& buffer) : buffer_(buffer) {}
+    Chars view() const { return {at_, size_}; }
+    operator Chars() const { return view(); }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    // Characters that stay in place while the token is in use.
+    void refer(Chars text) {
+        at_ = text.data();
+        size_ = text.size();
+    }
+    // The n characters at `from`, a place in the text.
+    void append(const char32_t* from, std::size_t n) {
+        if (size_ == 0) {
+            at_ = from;
+            size_ = n;
+        } else if (at_ + size_ == from) {
+            size_ += n;
+        } else {
+            if (at_ != buffer_.data()) {
+                buffer_.assign(at_, size_);
+            }
+            buffer_.append(from, n);
+            at_ = buffer_.data();
+            size_ = buffer_.size();
+        }
+    }
+
+  private:
+    std::u32string& buffer_;
+    const char32_t* at_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 } // namespace
 
 namespace detail {
@@ -92,7 +130,8 @@ class Compiler {
     enum class Read : std::uint8_t { failed, next, again };
 
     clsExprParser& p_;
-    std::u32string& token_;
+    Token token_;
+    const char32_t* text_ = nullptr;
     std::int64_t depth_ = 0;
     SmallName pendingFun_;
     SmallName cmpOp_;
@@ -116,6 +155,7 @@ class Compiler {
     static Read done(bool ok) { return ok ? Read::next : Read::failed; }
 
     void reset();
+    static std::size_t ordinaryRun(Chars text, std::size_t i);
     [[nodiscard]] Read character(char32_t c, std::int32_t pos);
     [[nodiscard]] bool openBracket(std::int32_t pos);
     [[nodiscard]] bool closeBracket(std::int32_t pos);
@@ -124,7 +164,7 @@ class Compiler {
     [[nodiscard]] bool secondArgument(std::int32_t pos);
     [[nodiscard]] bool bar(std::int32_t pos);
     [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
-    [[nodiscard]] Read impliedProduct(char32_t c, std::int32_t pos);
+    [[nodiscard]] Read impliedProduct(std::int32_t pos);
     [[nodiscard]] bool takeOperand();
     [[nodiscard]] bool finish();
 
@@ -163,13 +203,45 @@ bool Compiler::createRow(std::string_view fun, std::int32_t argTop, std::int64_t
     return true;
 }
 
+namespace {
+
+// A stored name (UTF-8) against a token; an ASCII token compares in place,
+// any other through its UTF-8 form in buffer (made once per lookup).
+bool sameName(const std::string& stored, Chars token, std::string& buffer) {
+    bool ascii = true;
+    if (stored.size() == token.size()) {
+        for (std::size_t i = 0; i < token.size(); ++i) {
+            if (token[i] >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (static_cast<unsigned char>(stored[i]) != token[i]) {
+                return false;
+            }
+        }
+        if (ascii) {
+            return true;
+        }
+    } else {
+        ascii = std::all_of(token.begin(), token.end(), [](char32_t c) { return c < 0x80; });
+        if (ascii) {
+            return false; // one byte per character: the lengths differ
+        }
+    }
+    if (buffer.empty()) {
+        unicode::appendUtf8(token, buffer);
+    }
+    return stored == buffer;
+}
+
+} // namespace
+
 bool Compiler::AddVariable(std::u32string_view name, std::int32_t slot) {
     std::string& nameBuf = p_.nameBuf_;
     nameBuf.clear();
-    unicode::appendUtf8(name, nameBuf);
     std::int32_t idx = 0;
     for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
-        if (p_.Vars[static_cast<std::size_t>(v)].Name == nameBuf) {
+        if (sameName(p_.Vars[static_cast<std::size_t>(v)].Name, name, nameBuf)) {
             idx = v;
             break;
         }
@@ -179,7 +251,9 @@ bool Compiler::AddVariable(std::u32string_view name, std::int32_t slot) {
             return fail("too many Vars");
         }
         idx = ++p_.varTop_;
-        p_.Vars[static_cast<std::size_t>(idx)].Name = nameBuf;
+        std::string& stored = p_.Vars[static_cast<std::size_t>(idx)].Name;
+        stored.clear();
+        unicode::appendUtf8(name, stored);
     }
     newest().Arg[static_cast<std::size_t>(slot - 1)].Idx = idx;
     return true;
@@ -187,11 +261,16 @@ bool Compiler::AddVariable(std::u32string_view name, std::int32_t slot) {
 
 bool Compiler::StoreOperand(std::int32_t slot) {
     ArgSlot& target = newest().Arg[static_cast<std::size_t>(slot - 1)];
-    const Chars token = token_;
+    const Chars token = token_.view();
     double value = 0;
     // A name: no unit reading can start with a letter other than E or e,
     // and only the marks make an angle.
     const char32_t first = token[0];
+    // A plain number: no unit reading and no other reading takes it.
+    if (((first >= '0' && first <= '9') || first == '.') && readNumber(token, value)) {
+        target.Value = value;
+        return true;
+    }
     if (((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') &&
         first != 'e' && first != 'E' && token.size() != 2 &&
         token.find_first_of(U"\u00B0'\"") == Chars::npos) {
@@ -235,13 +314,15 @@ void Compiler::reset() {
     // last compile need clearing.
     for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
         p_.Vars[static_cast<std::size_t>(v)].Name.clear();
-        p_.varValues_[static_cast<std::size_t>(v)] = 0;
+        p_.cells_[static_cast<std::size_t>(v)] = 0;
     }
-    p_.varValues_[0] = 0;
+    p_.cells_[0] = 0;
     p_.ETTop = 0;
     p_.varTop_ = 0;
     p_.varSlotCount_ = 0;
     p_.percentBaseCount_ = 0;
+    p_.planState_ = clsExprParser::PlanState::fresh;
+    p_.tableState_ = clsExprParser::TableState::current;
     p_.angleUnit_ = "RAD";
     p_.AngleFactor = 1;
     p_.errorDescription_.clear();
@@ -253,6 +334,7 @@ bool Compiler::run() {
     reset();
     std::u32string& text = p_.text_;
     unicode::decodeUtf8(p_.expression_, text);
+    text_ = text.data();
     const std::size_t n = text.size();
     if (n > maxTextLength) {
         return fail("expression too long");
@@ -262,6 +344,15 @@ bool Compiler::run() {
     }
     std::size_t i = 0;
     while (i < n) {
+        // A run of characters that only extend the token goes in at once;
+        // after each of them the step would only end a comparison.
+        const std::size_t run = ordinaryRun(text, i);
+        if (run > 0) {
+            token_.append(text.data() + i, run);
+            cmpOp_.size = 0;
+            i += run;
+            continue;
+        }
         const Read r = character(text[i], static_cast<std::int32_t>(i + 1));
         if (r == Read::failed || !takeOperand()) {
             return false;
@@ -271,6 +362,23 @@ bool Compiler::run() {
         }
     }
     return finish();
+}
+
+// The characters from i on that the default class of character() takes:
+// every one that has no class of its own.
+std::size_t Compiler::ordinaryRun(Chars text, std::size_t i) {
+    static constexpr auto special = [] {
+        std::array<bool, 128> t{};
+        for (const char c : std::string_view(" ([{)]}+-*/\\^!%;|=<>xyzXYZ")) {
+            t[static_cast<unsigned char>(c)] = true;
+        }
+        return t;
+    }();
+    const std::size_t start = i;
+    while (i < text.size() && (text[i] >= 128 || !special[text[i]])) {
+        ++i;
+    }
+    return i - start;
 }
 
 // One character by its class; then takeOperand.
@@ -310,9 +418,9 @@ Compiler::Read Compiler::character(char32_t c, std::int32_t pos) {
     case 'X':
     case 'Y':
     case 'Z':
-        return impliedProduct(c, pos);
+        return impliedProduct(pos);
     default:
-        token_.push_back(c);
+        token_.append(text_ + pos - 1, 1);
         return Read::next;
     }
 }
@@ -322,18 +430,18 @@ bool Compiler::openBracket(std::int32_t pos) {
     if (token_.empty()) {
         return true;
     }
-    const FunctionInfo f = lookupFunction(Chars(token_));
+    const FunctionInfo f = lookupFunction(token_.view());
     if (f.kind == FunctionKind::oneArg) {
         SmallName name;
-        name.assign(token_);
+        name.assign(token_.view());
         if (!createRow(name.view(), 1, level(), pos, f.id)) {
             return false;
         }
     } else if (f.kind == FunctionKind::twoArg) {
-        pendingFun_.assign(token_);
+        pendingFun_.assign(token_.view());
     } else {
         std::string message = "Function <";
-        unicode::appendUtf8(token_, message);
+        unicode::appendUtf8(token_.view(), message);
         return fail(message + "> unknown at pos " + posText(pos));
     }
     token_.clear();
@@ -351,7 +459,7 @@ bool Compiler::closeBracket(std::int32_t pos) {
 
 bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
     if (ExponentSignPending(token_)) {
-        token_.push_back(c);
+        token_.append(text_ + pos - 1, 1);
         return true;
     }
     const char fun[2] = {static_cast<char>(c), '\0'};
@@ -366,7 +474,7 @@ bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
             return false;
         }
         signs_[static_cast<std::size_t>(signCount_++)] = {depth_, p_.ETTop};
-        token_.assign(U"0"); // the row computes 0 + x or 0 - x
+        token_.refer(U"0"); // the row computes 0 + x or 0 - x
     }
     operandPending_ = true;
     return true;
@@ -383,7 +491,7 @@ bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
     }
     operandPending_ = true;
     if (postfix) {
-        p_.savedToken_ = token_;
+        p_.savedToken_.assign(token_.view());
     }
     return true;
 }
@@ -437,9 +545,9 @@ bool Compiler::comparison(char32_t c, std::int32_t pos) {
 }
 
 // x, y or z after a number: "*" is implied and the letter read again.
-Compiler::Read Compiler::impliedProduct(char32_t c, std::int32_t pos) {
+Compiler::Read Compiler::impliedProduct(std::int32_t pos) {
     if (!IsNumber(token_)) {
-        token_.push_back(c);
+        token_.append(text_ + pos - 1, 1);
         return Read::next;
     }
     endSigns(depth_);
@@ -468,7 +576,7 @@ bool Compiler::takeOperand() {
     // The operand of a postfix row also stands before whatever follows.
     const std::int32_t id = newest().Id;
     if (id == code::percent || id == code::fact) {
-        token_ = p_.savedToken_;
+        token_.refer(p_.savedToken_);
     }
     return true;
 }

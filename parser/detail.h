@@ -22,6 +22,8 @@ inline constexpr double eulerConst = 0.577215664901533;
 // Value of the longest leading part of the text that follows the number
 // syntax; 0 when there is none.
 double leadingNumber(Chars text);
+// IsNumber and the value in one pass.
+[[nodiscard]] bool readNumber(Chars text, double& value);
 [[nodiscard]] bool ExponentSignPending(Chars token);
 // On a unit missing from the unit table, sets error to the unit message.
 [[nodiscard]] bool ParseUnitNumber(Chars text, double& value, std::string& error);

@@ -5,6 +5,7 @@
 #include "parser/detail.h"
 #include "parser/number_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <exception>
@@ -62,17 +63,15 @@ double clsExprParser::nextRandom() {
 void clsExprParser::CopyVariables() {
     for (std::int32_t i = 0; i < varSlotCount_; ++i) {
         const VarSlot s = varSlots_[static_cast<std::size_t>(i)];
-        *reinterpret_cast<double*>(reinterpret_cast<char*>(ET.data()) + s.dest) = varValues_[s.var];
+        *reinterpret_cast<double*>(reinterpret_cast<char*>(ET.data()) + s.dest) = cells_[s.var];
     }
 }
 
-void clsExprParser::restorePercentBases(const double* x) {
+void clsExprParser::restorePercentBases() {
     for (std::int32_t i = 0; i < percentBaseCount_; ++i) {
         const PercentBase& base = percentBases_[static_cast<std::size_t>(i)];
-        double v = base.operand.Value;
-        if (base.operand.Idx > 0) {
-            v = x != nullptr ? *x : varValues_[static_cast<std::size_t>(base.operand.Idx)];
-        }
+        const double v = base.operand.Idx > 0 ? cells_[static_cast<std::size_t>(base.operand.Idx)]
+                                              : base.operand.Value;
         ET[static_cast<std::size_t>(base.row)].Arg[0].Value = v;
     }
 }
@@ -81,7 +80,7 @@ void clsExprParser::restorePercentBases(const double* x) {
 // the functions come from the library. One dense switch, read best whole.
 // The commonest rows go by conditional branches, which predict better than
 // the table jump.
-inline double clsExprParser::rowValue(std::int32_t id, std::uint32_t r, double a, double b) {
+double clsExprParser::rowValue(std::int32_t id, std::uint32_t r, double a, double b) {
     if (id == code::add) {
         return a + b;
     }
@@ -213,28 +212,81 @@ void clsExprParser::clearLastError() {
     lastError_.description.clear();
 }
 
-double clsExprParser::Eval() {
-    clearLastError();
-    double result = 0;
-    if (!Compiled) {
-        reportFailure(evalErrorNumber);
-        return 0;
-    }
-    if (varTop_ > 0) {
-        CopyVariables();
-    }
+bool clsExprParser::walkTable(double& result) {
+    tableState_ = TableState::current;
+    CopyVariables();
     if (percentBaseCount_ > 0) {
-        restorePercentBases(nullptr);
+        restorePercentBases();
     }
-    if (!EvaluateTable(result)) {
-        reportFailure(evalErrorNumber);
+    return EvaluateTable(result);
+}
+
+void clsExprParser::holdAllInputs() {
+    for (std::int32_t i = 1; i <= varTop_; ++i) {
+        heldInputs_[static_cast<std::size_t>(i)] = cells_[static_cast<std::size_t>(i)];
+    }
+    tableState_ = TableState::held;
+}
+
+void clsExprParser::swapHeldInputs() {
+    const auto first = cells_.begin() + 1;
+    std::swap_ranges(first, first + varTop_, heldInputs_.begin() + 1);
+}
+
+// The walk that writes what the plan left unwritten; it repeats an
+// evaluation that succeeded.
+void clsExprParser::catchUpTable() {
+    double result = 0;
+    if (tableState_ == TableState::stale) {
+        (void)walkTable(result);
+    } else if (tableState_ == TableState::held) {
+        swapHeldInputs();
+        (void)walkTable(result);
+        swapHeldInputs();
+    }
+}
+
+double clsExprParser::evaluateByWalk(std::int32_t errorNumber) {
+    double result = 0;
+    switch (planState_) {
+    case PlanState::ready:
+        // The plan failed: the walk finds the failing row.
+        catchUpTable();
+        break;
+    case PlanState::fresh:
+        planState_ = PlanState::walkedOnce; // one "=" needs no plan
+        break;
+    case PlanState::walkedOnce:
+        buildPlan();
+        if (planState_ == PlanState::ready) {
+            return evaluate(errorNumber);
+        }
+        break;
+    case PlanState::walkOnly:
+        break;
+    }
+    if (!walkTable(result)) {
+        reportFailure(errorNumber);
         return 0;
     }
     return result;
 }
 
+double clsExprParser::Eval() {
+    if (lastError_.number != 0) {
+        clearLastError();
+    }
+    if (!Compiled) {
+        reportFailure(evalErrorNumber);
+        return 0;
+    }
+    return evaluate(evalErrorNumber);
+}
+
 double clsExprParser::Eval1(double x) {
-    clearLastError();
+    if (lastError_.number != 0) {
+        clearLastError();
+    }
     if (!Compiled) {
         reportFailure(eval1ErrorNumber);
         return 0;
@@ -244,19 +296,18 @@ double clsExprParser::Eval1(double x) {
         reportFailure(eval1ErrorNumber);
         return 0;
     }
-    for (std::int32_t i = 0; i < varSlotCount_; ++i) {
-        const VarSlot s = varSlots_[static_cast<std::size_t>(i)];
-        *reinterpret_cast<double*>(reinterpret_cast<char*>(ET.data()) + s.dest) = x;
+    // Every variable slot takes x; the variable's own value stays.
+    if (tableState_ == TableState::stale) {
+        holdInputs();
     }
-    if (percentBaseCount_ > 0) {
-        restorePercentBases(&x);
+    const double own = cells_[1];
+    cells_[1] = x;
+    const double v = evaluate(eval1ErrorNumber);
+    if (tableState_ == TableState::stale) {
+        holdInputs();
     }
-    double result = 0;
-    if (!EvaluateTable(result)) {
-        reportFailure(eval1ErrorNumber);
-        return 0;
-    }
-    return result;
+    cells_[1] = own;
+    return v;
 }
 
 } // namespace parser

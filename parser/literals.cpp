@@ -113,6 +113,11 @@ double numberValue(Chars t) {
     return v;
 }
 
+// Exact powers of ten: a double holds each of them exactly.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool isAngleNumber(Chars part, double& value) {
     if (!IsNumber(part)) {
         return false;
@@ -196,6 +201,62 @@ bool IsNumber(Chars text) {
 double leadingNumber(Chars text) {
     const std::size_t n = numberLength(text);
     return n == 0 ? 0.0 : numberValue(text.substr(0, n));
+}
+
+bool readNumber(Chars text, double& value) {
+    // One pass: the digits as a whole number and the power of ten.
+    const std::size_t n = text.size();
+    std::uint64_t digits = 0;
+    std::size_t significant = 0; // digits from the first non-zero one
+    std::int64_t scale = 0;      // fraction digits, negated
+    std::size_t i = 0;
+    bool point = false;
+    bool any = false;
+    for (; i < n; ++i) {
+        const char32_t c = text[i];
+        if (isDigit(c)) {
+            any = true;
+            if (significant > 0 || c != '0') {
+                ++significant;
+                digits = significant <= 19 ? digits * 10 + (c - '0') : digits;
+            }
+            scale -= point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    std::int64_t exponent = 0;
+    if (i < n) {
+        if (text[i] != 'E' && text[i] != 'e') {
+            return false;
+        }
+        std::size_t j = i + 1;
+        const bool negative = j < n && text[j] == '-';
+        j += j < n && (text[j] == '+' || text[j] == '-') ? 1 : 0;
+        const std::size_t firstDigit = j;
+        for (; j < n && isDigit(text[j]); ++j) {
+            exponent = exponent < 100000 ? exponent * 10 + (text[j] - '0') : exponent;
+        }
+        if (j == firstDigit || j < n) {
+            return false;
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    // Up to 15 digits and a power of ten up to 22 are both exact, so one
+    // correctly rounded product or quotient gives what from_chars gives.
+    const std::int64_t power = scale + exponent;
+    if (significant <= 15 && power >= -22 && power <= 22) {
+        const auto m = static_cast<double>(digits);
+        value = power < 0 ? m / exactPowersOfTen[-power] : m * exactPowersOfTen[power];
+        return true;
+    }
+    value = numberValue(text);
+    return true;
 }
 
 bool ExponentSignPending(Chars token) {

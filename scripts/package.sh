@@ -21,7 +21,10 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DTABULON_BUILD_TESTS=OFF >/dev/null
+# Installed under /usr, the window's module goes to the multiarch library
+# folder, /usr/lib/<triplet>/tabulon, a private folder that needs no ldconfig.
+cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DTABULON_BUILD_TESTS=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build "$tree" -j "$(nproc)"
 rm -f "$out"/tabulon_*.deb
 (cd "$tree" && cpack -G DEB -B "$PWD/../cpack" >/dev/null)

@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "shell/accessibility.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/layout.h"
 #include "shell/platform.h"
@@ -33,7 +34,6 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     caption_ = new CaptionBar(kWindowTitle, this);
-    caption_->setFixedHeight(20);
     layout->addWidget(caption_);
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
@@ -46,6 +46,8 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
     buildControls();
     buildMenus();
     connectControls();
+    accessibility::install();
+    accessibility::nameControls(this);
     aimColourScheme();
     applyClientSize();
     connect(caption_, &CaptionBar::closeClicked, this, &QWidget::close);
@@ -62,7 +64,6 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    delete hideKey_; // it watches keyState_, which goes before the children
 }
 
 QString MainWindow::settingsPath() const {

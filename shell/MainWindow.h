@@ -11,6 +11,7 @@
 #include "shell/appearance/key_pictures.h"
 #include "shell/appearance/on_top.h"
 #include "shell/appearance/tray.h"
+#include "shell/caret_rest.h"
 #include "shell/widgets.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <array>
@@ -66,6 +68,9 @@ class MainWindow : public QWidget {
     // The last syntax error shown on Text1 ("" when none is showing).
     QString syntaxMessage() const { return syntaxMessage_; }
     bool shutdownRan() const { return shutdownRan_; }
+    // The load sequence has run to its end: the tray icon is there and the
+    // Insert key is watched. That last step waits for the first frame.
+    bool loaded() const { return loaded_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +94,8 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
     bool handleKeyPress(QKeyEvent* event);
+    bool handleBesideKeys(QKeyEvent* event); // copy and recall
+    bool handleWheel(QWidget* target, QWheelEvent* event);
     bool isMenuShortcut(const QKeyEvent* event) const;
     void tapeLinePressed(int N, Qt::MouseButton button);
     void tapeLineReleased(int N, Qt::MouseButton button);
@@ -101,6 +108,7 @@ class MainWindow : public QWidget {
     void loadKeyPictures(); // load step 1
     void makeWindowShape(); // load step 2
     void addTrayIcon();     // load step 9, with the Insert key
+    void finishLoad();      // after the first frame: step 9
     void showHelp(bool fromMenu);
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
                        const QKeySequence& shortcut = {});
@@ -138,13 +146,18 @@ class MainWindow : public QWidget {
     appearance::SchemeTargets schemeTargets_;
     // Children of the window from the end of the load on.
     appearance::Tray* tray_ = nullptr;
-    std::unique_ptr<appearance::KeyState> keyState_;
     appearance::HideKey* hideKey_ = nullptr;
 
+    CaretRest caretRest_;
+
     bool refreshing_ = false;
+    bool loadFinishing_ = false;
+    bool loaded_ = false;
     bool exiting_ = false;
     bool shutdownRan_ = false;
     std::array<bool, 7> afterDoubleClick_{};
+    QWidget* wheelTarget_ = nullptr; // where the wheel's parts of a notch add up
+    int wheelRest_ = 0;
     QString syntaxMessage_;
     QSize clientPixels_;
 };

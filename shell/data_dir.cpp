@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view optionName = "--data-dir";
-
 fs::path homeDir() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
@@ -120,32 +118,6 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 }
 
 } // namespace
-
-std::optional<WindowOptions> parseWindowOptions(const std::vector<std::string>& arguments,
-                                                std::string* error) {
-    WindowOptions options;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string_view arg = arguments[i];
-        if (arg == optionName) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-                *error = "--data-dir needs a folder";
-                return std::nullopt;
-            }
-            options.dataDir = arguments[++i];
-        } else if (arg.starts_with(optionName) && arg.size() > optionName.size() &&
-                   arg[optionName.size()] == '=') {
-            options.dataDir = arg.substr(optionName.size() + 1);
-            if (options.dataDir.empty()) {
-                *error = "--data-dir needs a folder";
-                return std::nullopt;
-            }
-        } else if (arg.starts_with('-')) {
-            *error = "unknown option: " + std::string(arg);
-            return std::nullopt;
-        }
-    }
-    return options;
-}
 
 fs::path userDataDir() {
     const fs::path base = dataHome();

@@ -1,5 +1,6 @@
 // The folder of option.ini, the autosave file and the skin pictures: the
-// per-user data folder, or the one given with --data-dir. Plain C++.
+// per-user data folder, or the one given with --data-dir (read by app/).
+// Plain C++.
 #pragma once
 
 #include <filesystem>
@@ -8,15 +9,6 @@
 #include <vector>
 
 namespace shell {
-
-struct WindowOptions {
-    std::string dataDir; // empty: the per-user folder
-};
-
-// Reads "--data-dir DIR" and "--data-dir=DIR" (arguments[0] is the program).
-// Gives nothing and sets error for a missing value or an unknown option.
-std::optional<WindowOptions> parseWindowOptions(const std::vector<std::string>& arguments,
-                                                std::string* error);
 
 // $XDG_DATA_HOME/tabulon when XDG_DATA_HOME is an absolute path, else
 // tabulon under .local/share of the home folder ($HOME, or the password

@@ -17,6 +17,8 @@ constexpr int kTapeTop = 30;
 constexpr int kTapePitch = 345;
 constexpr int kLabelLeft = 390;
 constexpr int kLabelHeight = 330;
+constexpr int kTapeBottom = 1785;       // the ruled line l1's lower edge
+constexpr int kCurrentLineHeight = 270; // from 1800 to the ruled line l2
 
 } // namespace
 
@@ -56,25 +58,28 @@ QRect Places::tapeLabel(int N) {
 }
 
 // Each bar sits at the left edge, just above and left of its label.
+// Each bar is as high as a row of the tape, so that none covers the next.
 QRect Places::tapeBar(int N) {
     const int row = 6 - N;
-    return {0, kTapeTop + row * kTapePitch, 375, 375};
+    return {0, kTapeTop + row * kTapePitch, 375, kTapePitch};
 }
 
+// The current line and its bar end at the ruled line l2 above Text1, the
+// bar beside the tape at the ruled line l1 below it: none covers another.
 QRect Places::dey() {
-    return {kLabelLeft, 1800, 4095, kLabelHeight};
+    return {kLabelLeft, 1800, 4095, kCurrentLineHeight};
 }
 QRect Places::deyscroll() {
-    return {0, 1800, 375, 330};
+    return {0, 1800, 375, kCurrentLineHeight};
 }
 QRect Places::Text1() {
     return {120, 2085, 4020, 300};
 }
 QRect Places::VSl1() {
-    return {3870, 45, 252, 1815};
+    return {3870, 45, 252, kTapeBottom - 45};
 }
 QRect Places::Command6() {
-    return {4140, 45, 105, 1815};
+    return {4140, 45, 105, kTapeBottom - 45};
 }
 QRect Places::Command7() {
     return {-3000, -3000, 600, 375};
@@ -135,8 +140,8 @@ QRect Twips::toPixels(const QRect& r) const {
     return {toPixels(r.x()), toPixels(r.y()), toPixels(r.width()), toPixels(r.height())};
 }
 
-int Twips::fromPixels(int pixels) const {
-    return static_cast<int>(pixels * perPixel_);
+int Twips::fromPixels(double pixels) const {
+    return static_cast<int>(std::floor(pixels * perPixel_));
 }
 
 } // namespace shell

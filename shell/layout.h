@@ -61,7 +61,7 @@ class Twips {
     QRect toPixels(const QRect& twips) const;
     // Truncates: the pixel's left edge, so a character cell begins where
     // the pointer enters it.
-    int fromPixels(int pixels) const;
+    int fromPixels(double pixels) const; // the twip the position lies in
 
   private:
     double perPixel_;

@@ -32,6 +32,16 @@ void MainWindow::load() {
     // Showing the window makes it the active one; without a window manager
     // nobody else would, and its shortcuts (Alt+F4, the menus') stay dead.
     activateWindow();
+    // The tray icon and the Insert key's watch follow once the first frame
+    // is on the screen (the window's first expose, in eventFilter), so that
+    // they do not hold it up.
+}
+
+void MainWindow::finishLoad() {
+    if (loaded_ || shutdownRan_ || exiting_) {
+        return;
+    }
+    loaded_ = true;
     addTrayIcon();
 }
 

@@ -1,9 +1,14 @@
 #include "shell/widgets.h"
 
+#include "shell/close_box.h"
+#include "shell/x11_pointer.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace shell {
 
@@ -43,7 +48,10 @@ TapeLabel::TapeLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TapeLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(event->position().toPoint().x());
+    // The toolkit's position comes in whole units of its own, each of
+    // several screen pixels at a scale; the cells are measured to the pixel.
+    const std::optional<QPointF> pointer = pointerIn(*this);
+    emit moved(pointer ? pointer->x() : event->position().x());
     event->accept();
 }
 
@@ -110,6 +118,8 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// Sizes scale with the screen's logical DPI (20 pixels high at 96). The
+// close box keeps clear of the window's rounded corner, 20 pixels across.
 CaptionBar::CaptionBar(const QString& title, QWidget* parent) : QWidget(parent) {
     setObjectName("captionBar");
     setAutoFillBackground(true);
@@ -118,24 +128,25 @@ CaptionBar::CaptionBar(const QString& title, QWidget* parent) : QWidget(parent) 
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 1, 1, 1);
-    layout->setSpacing(2);
+    const double scale = logicalDpiY() / 96.0;
+    const auto px = [scale](double at96) { return static_cast<int>(std::lround(at96 * scale)); };
     auto* label = new QLabel(title, this);
     label->setObjectName("captionTitle");
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+    const int height = std::max(px(20), label->sizeHint().height() + 2);
+    setFixedHeight(height);
+
+    auto* layout = new QHBoxLayout(this);
+    const int vertical = px(2);
+    layout->setContentsMargins(px(4), 0, px(5), 0);
+    layout->setSpacing(px(2));
     layout->addWidget(label, 1);
-    auto* close = new QToolButton(this);
-    close->setObjectName("closeBox");
-    close->setText(QStringLiteral("\u00D7"));
-    close->setToolTip("Close");
-    close->setAutoRaise(true);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setFixedSize(16, 16);
+    auto* close = new CloseBox(this);
+    close->setFixedSize(height - 2 * vertical, height - 2 * vertical);
     layout->addWidget(close);
-    connect(close, &QToolButton::clicked, this, &CaptionBar::closeClicked);
+    connect(close, &QAbstractButton::clicked, this, &CaptionBar::closeClicked);
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event) {

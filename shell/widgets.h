@@ -25,6 +25,7 @@ class KeyLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override; // key_caption.cpp
 
   private:
     bool leftDown_ = false;
@@ -38,7 +39,7 @@ class TapeLabel : public QLabel {
     explicit TapeLabel(QWidget* parent);
 
   signals:
-    void moved(int x);
+    void moved(double x); // not rounded: a cell may end inside a pixel
     void pressed(Qt::MouseButton button);
     void released(Qt::MouseButton button);
     void doubleClicked(Qt::MouseButton button);

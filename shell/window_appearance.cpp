@@ -51,9 +51,8 @@ void MainWindow::addTrayIcon() {
     tray_->afterMessage = [this] { forward([this] { form_.Form_MouseMove(); }); };
     tray_->add();
     new ap::HideOnMinimize(*this);
-    keyState_ = ap::makeKeyState();
     hideKey_ = new ap::HideKey(
-        *this, *keyState_, [this] { restoreWindow(); }, this);
+        *this, [this] { restoreWindow(); }, this);
 }
 
 void MainWindow::chooseColour(const QString& itemName) {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace shell {
@@ -47,7 +48,7 @@ void MainWindow::connectControls() {
             [this](const QString& text) { form_.Text1.text = modelText(text); });
 
     const Twips twips = Twips::forScreen(this);
-    connect(dey_, &TapeLabel::moved, this, [this, twips](int x) {
+    connect(dey_, &TapeLabel::moved, this, [this, twips](double x) {
         forward([this, x, twips] { form_.dey_MouseMove(twips.fromPixels(x)); });
     });
     connect(dey_, &TapeLabel::pressed, this, [this](Qt::MouseButton button) {
@@ -55,7 +56,7 @@ void MainWindow::connectControls() {
     });
     for (int N = 2; N <= 6; ++N) {
         TapeLabel* label = tapeLines_[static_cast<size_t>(N)];
-        connect(label, &TapeLabel::moved, this, [this, N, twips](int x) {
+        connect(label, &TapeLabel::moved, this, [this, N, twips](double x) {
             forward([this, N, x, twips] { form_.deyN_MouseMove(N, twips.fromPixels(x)); });
         });
         connect(label, &TapeLabel::pressed, this,
@@ -117,13 +118,34 @@ bool MainWindow::isMenuShortcut(const QKeyEvent* event) const {
 // Key preview: the window sees typed characters before the focused control.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    switch (type) {
+    case QEvent::Expose: // the first one: the frame is painted, the load goes on
+        if (!loadFinishing_ && watched == windowHandle()) {
+            loadFinishing_ = true;
+            QTimer::singleShot(0, this, &MainWindow::finishLoad);
+        }
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+        caretRest_.input();
+        break;
+    default:
+        break;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {
+        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::Wheel) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) {
         return false;
+    }
+    if (type == QEvent::Wheel) {
+        return handleWheel(widget, static_cast<QWheelEvent*>(event));
     }
     if (type == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -160,6 +182,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::handleKeyPress(QKeyEvent* event) {
+    if (handleBesideKeys(event)) {
+        return true;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: // the default button
@@ -188,6 +213,36 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
         consumed = form_.KeyPress(static_cast<char32_t>(characters.front()));
     });
     return consumed;
+}
+
+// Keys no key rule uses: Ctrl+C and Ctrl+Shift+C copy, whatever has the
+// focus; Up and Down recall tape expressions, unless the menu bar is being
+// worked with the keyboard.
+bool MainWindow::handleBesideKeys(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_C &&
+        (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        if (mods & Qt::ShiftModifier) {
+            form_.copyNewestLine();
+        } else {
+            form_.copyResult();
+        }
+        return true;
+    }
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (!arrow || mods != Qt::NoModifier || qobject_cast<QMenuBar*>(focusWidget()) != nullptr) {
+        return false;
+    }
+    forward([this, event] {
+        if (event->key() == Qt::Key_Up) {
+            form_.recallUp();
+        } else {
+            form_.recallDown();
+        }
+    });
+    return true;
 }
 
 } // namespace shell

@@ -1,5 +1,8 @@
 #include "unicode/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace unicode {
 
 namespace {
@@ -63,8 +66,20 @@ void appendCharacter(char32_t c, std::string& out) {
 void decodeUtf8(std::string_view bytes, std::u32string& out) {
     const std::size_t n = bytes.size();
     out.resize(n); // at most one character per byte
-    std::size_t used = 0;
+    // ASCII eight bytes at a time, as far as it goes.
     std::size_t i = 0;
+    while (i + 8 <= n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            break;
+        }
+        for (std::size_t k = 0; k < 8; ++k) {
+            out[i + k] = static_cast<unsigned char>(bytes[i + k]);
+        }
+        i += 8;
+    }
+    std::size_t used = i;
     while (i < n) {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         if (b0 < 0x80U) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -692,6 +693,104 @@ TEST(Table, FunctionTextAndIds) {
     ASSERT_TRUE(p.StoreExpression("7"));
     EXPECT_EQ(p.table()[1].fun(), "+");
     EXPECT_EQ(p.table()[1].PriLvl, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The table's fields that an evaluation writes, for comparing two parsers.
+std::vector<double> tableValues(const clsExprParser& p) {
+    std::vector<double> v;
+    for (const parser::EtRow& row : p.table()) {
+        v.insert(v.end(), {row.Value, row.Arg[0].Value, row.Arg[1].Value});
+    }
+    return v;
+}
+
+// Repeated evaluations of one table take a derived plan; each must give what
+// the walk of a freshly compiled table gives for the same inputs: the value,
+// the failure and its message, and the table a success leaves.
+TEST(RepeatedEvaluation, AgreesWithAFreshWalk) {
+    const char* const expressions[] = {"x*(y+x)",
+                                       "(x+1)*(x-1)/(x*x+1)+y^2-3*x*y",
+                                       "sqr(x)+ln(y+1)+exp(-x)",
+                                       "x+1+x+2+x+3",
+                                       "1/(x-y)",
+                                       "sqr(x-2)*2",
+                                       "ln(x)+y",
+                                       "exp(x*100)/exp(y)",
+                                       "atn(1/(x-1))",
+                                       "x^y^2",
+                                       "max(x;y)-min(x;-y)",
+                                       "-(x+y)*|x-y|",
+                                       "1/(1/(x-2))",
+                                       "sin(x)^2+cos(y)^2",
+                                       "x\\y",
+                                       "x<y"};
+    const double points[][2] = {{1.5, 0.5}, {2, 2},         {0, 1},    {1, 3},
+                                {2, -1},    {1e200, 1e200}, {1.5, 0.5}};
+    for (const char* e : expressions) {
+        clsExprParser p;
+        ASSERT_TRUE(p.StoreExpression(e)) << e;
+        for (const auto& xy : points) {
+            SCOPED_TRACE(std::string(e) + " at " + std::to_string(xy[0]) + ", " +
+                         std::to_string(xy[1]));
+            clsExprParser fresh;
+            ASSERT_TRUE(fresh.StoreExpression(e));
+            for (clsExprParser* q : {&p, &fresh}) {
+                q->setVarValue(1, xy[0]);
+                q->setVarValue(2, xy[1]);
+            }
+            const double got = p.Eval();
+            const double want = fresh.Eval();
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got << " " << want;
+            EXPECT_EQ(p.lastError().number, fresh.lastError().number);
+            EXPECT_EQ(p.lastError().description, fresh.lastError().description);
+            if (fresh.lastError().number == 0) {
+                EXPECT_EQ(tableValues(p), tableValues(fresh));
+            }
+        }
+    }
+}
+
+// What the table shows after evaluations that did not write it: the last
+// evaluation, whatever changed since; and a failure leaves the rows it does
+// not reach as the evaluation before left them.
+TEST(RepeatedEvaluation, TableShowsTheLastEvaluation) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("(x+1)*2+1/y"));
+    clsExprParser walked = p; // the walk alone: a fresh copy per evaluation
+    const auto evalBoth = [&](double x, double y) {
+        p.setVarValue(1, x);
+        p.setVarValue(2, y);
+        clsExprParser once = walked;
+        once.setVarValue(1, x);
+        once.setVarValue(2, y);
+        EXPECT_EQ(p.Eval(), once.Eval());
+        EXPECT_EQ(p.ErrorDescription(), once.ErrorDescription());
+        walked = once;
+    };
+    evalBoth(1, 2);
+    evalBoth(3, 4);
+    evalBoth(5, 8);
+    p.setVarValue(1, 100); // after the evaluation: the table keeps x = 5
+    EXPECT_EQ(tableValues(p), tableValues(walked));
+    evalBoth(6, 0); // fails at 1/y; the rows after it keep x = 5's values
+    EXPECT_EQ(tableValues(p), tableValues(walked));
+    evalBoth(7, 2);
+    EXPECT_EQ(p.Eval1(1), 0); // two variables
+    ASSERT_TRUE(p.StoreExpression("x*2+1"));
+    EXPECT_EQ(p.Eval1(3), 7);
+    EXPECT_EQ(p.Eval1(4), 9);
+    EXPECT_EQ(p.VarValue(1), 0);
+    EXPECT_EQ(p.table()[1].Value, 8); // the last evaluation, with x = 4
+    p.setVarValue(1, 10);
+    EXPECT_EQ(p.Eval1(5), 11);
+    EXPECT_EQ(p.VarValue(1), 10);
+    EXPECT_EQ(p.table()[1].Value, 10);
+    p.setAngleUnit("deg");
+    EXPECT_EQ(p.Eval(), 21);
 }
 
 } // namespace

@@ -40,18 +40,37 @@ std::unique_ptr<KeyState> makeKeyState() {
     return std::make_unique<FocusKeyState>();
 }
 
+HideKey::HideKey(QWidget& topLevel, std::function<void()> restoreWindow, QObject* parent)
+    : QObject(parent), window(topLevel), restore(std::move(restoreWindow)) {
+    events = watchX11Insert([this] { toggle(); });
+    if (!events) {
+        ownKeys = makeKeyState();
+        keys = ownKeys.get();
+        startPolling();
+    }
+}
+
 HideKey::HideKey(QWidget& topLevel, KeyState& keyState, std::function<void()> restoreWindow,
                  QObject* parent)
-    : QObject(parent), window(topLevel), keys(keyState), restore(std::move(restoreWindow)) {
+    : QObject(parent), window(topLevel), restore(std::move(restoreWindow)), keys(&keyState) {
+    startPolling();
+}
+
+HideKey::~HideKey() = default;
+
+void HideKey::startPolling() {
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, &HideKey::Timer1_timeout);
     Timer1.start();
 }
 
 void HideKey::Timer1_timeout() {
-    if (!edge.pressed(keys.insertDown())) {
-        return;
+    if (keys != nullptr && edge.pressed(keys->insertDown())) {
+        toggle();
     }
+}
+
+void HideKey::toggle() {
     if (!window.isMinimized()) {
         window.setWindowState(window.windowState() | Qt::WindowMinimized);
     } else if (restore) {

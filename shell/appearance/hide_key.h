@@ -1,4 +1,5 @@
-// The Insert key that hides and restores the window, polled by Timer1.
+// The Insert key that hides and restores the window: watched through X
+// input events where the desktop has them, else polled by Timer1.
 #pragma once
 
 #include <QObject>
@@ -33,9 +34,30 @@ class InsertEdge {
     bool wasDown = false;
 };
 
+// Presses from key events: one per press however short, none for a key
+// held down (auto-repeat gives more presses without a release).
+class InsertPresses {
+  public:
+    bool pressed() { // true: a new press
+        const bool fresh = !down;
+        down = true;
+        return fresh;
+    }
+    void released() { down = false; }
+
+  private:
+    bool down = false;
+};
+
 // The desktop's key state: the X11 keymap, seen whichever program has the
 // focus; null where the desktop offers no X11 display.
 std::unique_ptr<KeyState> makeX11KeyState();
+
+// Calls pressed for each press of Insert, whichever program has the focus:
+// XInput2 raw key events on the root window, selected without a grab, so
+// no program loses a key. The watch sleeps until the X server sends an
+// event. Null where there is no X11 display or no XInput2.
+std::unique_ptr<QObject> watchX11Insert(std::function<void()> pressed);
 
 // Fed by Qt's key events: sees the key only while Tabulon has the focus.
 class FocusKeyState : public QObject, public KeyState {
@@ -56,20 +78,32 @@ std::unique_ptr<KeyState> makeKeyState();
 class HideKey : public QObject {
     Q_OBJECT
   public:
-    // restore: what "Restore" does (restoreWindow and the activation sequence).
+    // restore: what "Restore" does (restoreWindow and the activation
+    // sequence). Watches X input events where there are, else polls the
+    // desktop's key state.
+    HideKey(QWidget& window, std::function<void()> restore, QObject* parent = nullptr);
+    // Polls the given key state every 100 ms.
     HideKey(QWidget& window, KeyState& keys, std::function<void()> restore,
             QObject* parent = nullptr);
+    ~HideKey() override;
 
-    QTimer Timer1; // every 100 ms, started by the constructor
+    QTimer Timer1; // every 100 ms while polling; stopped when events come
+    bool polling() const { return Timer1.isActive(); }
 
-    // One poll: a press minimizes a normal window (its state change then
-    // hides it) and restores a minimized one.
+    // One poll: a press since the previous one toggles.
     void Timer1_timeout();
+    // A press: minimizes a normal window (its state change then hides it)
+    // and restores a minimized one.
+    void toggle();
 
   private:
+    void startPolling();
+
     QWidget& window;
-    KeyState& keys;
     std::function<void()> restore;
+    std::unique_ptr<QObject> events;   // the X input watch
+    std::unique_ptr<KeyState> ownKeys; // the polled state, when it is ours
+    KeyState* keys = nullptr;
     InsertEdge edge;
 };
 

@@ -8,13 +8,14 @@
 namespace shell::appearance {
 
 QPixmap builtInKeyUp() {
-    return QPixmap(QStringLiteral(":/appearance/key_up.jpg"));
+    return QPixmap(QStringLiteral(":/appearance/key_up.png"), "PNG");
 }
 QPixmap builtInKeyDown() {
-    return QPixmap(QStringLiteral(":/appearance/key_down.jpg"));
+    return QPixmap(QStringLiteral(":/appearance/key_down.png"), "PNG");
 }
 QIcon programIcon() {
-    return QIcon(QStringLiteral(":/appearance/tabulon.png"));
+    // From a pixmap: a file name would make QIcon probe the image plugins.
+    return QIcon(QPixmap(QStringLiteral(":/appearance/tabulon.png"), "PNG"));
 }
 
 KeyPictures::KeyPictures() : imgUp(builtInKeyUp()), imgDown(builtInKeyDown()) {}

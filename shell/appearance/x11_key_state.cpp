@@ -1,10 +1,15 @@
-// The X11 keymap poll; kept apart because Xlib's macros clash with Qt's names.
+// The Insert key on X11: XInput2 raw key events, and the keymap poll where
+// they are missing. Kept apart because Xlib's macros clash with Qt's names.
 #include "shell/appearance/hide_key.h"
 
 #include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
+
+#include <utility>
 
 namespace shell::appearance {
 
@@ -27,12 +32,95 @@ class X11KeyState : public KeyState {
     KeyCode code;
 };
 
-} // namespace
+// A connection of its own, so that its events wake only this watch and
+// Qt's connection is left as Qt expects it.
+class X11InsertWatch : public QObject {
+  public:
+    X11InsertWatch(Display* ownDisplay, int xinputOpcode, KeyCode insertCode,
+                   std::function<void()> onPress)
+        : display(ownDisplay), opcode(xinputOpcode), code(insertCode), pressed(std::move(onPress)),
+          notifier(ConnectionNumber(ownDisplay), QSocketNotifier::Read) {
+        connect(&notifier, &QSocketNotifier::activated, this, &X11InsertWatch::readEvents);
+    }
+    ~X11InsertWatch() override { XCloseDisplay(display); }
+    X11InsertWatch(const X11InsertWatch&) = delete;
+    X11InsertWatch& operator=(const X11InsertWatch&) = delete;
 
-std::unique_ptr<KeyState> makeX11KeyState() {
+  private:
+    void readEvents() {
+        int presses = 0;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            XGenericEventCookie* cookie = &event.xcookie;
+            if (cookie->type != GenericEvent || cookie->extension != opcode ||
+                XGetEventData(display, cookie) == 0) {
+                continue;
+            }
+            const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+            if (raw->detail == code) {
+                if (cookie->evtype == XI_RawKeyPress) {
+                    presses += insert.pressed() ? 1 : 0;
+                } else if (cookie->evtype == XI_RawKeyRelease) {
+                    insert.released();
+                }
+            }
+            XFreeEventData(display, cookie);
+        }
+        // Each press is one look that finds the key pressed since the last.
+        for (int i = 0; i < presses; ++i) {
+            pressed();
+        }
+    }
+
+    Display* display;
+    int opcode;
+    KeyCode code;
+    std::function<void()> pressed;
+    InsertPresses insert;
+    QSocketNotifier notifier;
+};
+
+Display* qtDisplay() {
     auto* x11 =
         qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 != nullptr ? x11->display() : nullptr;
+    return x11 != nullptr ? x11->display() : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<QObject> watchX11Insert(std::function<void()> pressed) {
+    Display* qt = qtDisplay();
+    if (qt == nullptr) {
+        return nullptr;
+    }
+    Display* display = XOpenDisplay(DisplayString(qt));
+    if (display == nullptr) {
+        return nullptr;
+    }
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    int major = 2;
+    int minor = 0;
+    const KeyCode code = XKeysymToKeycode(display, XK_Insert);
+    if (code == 0 ||
+        XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError) == 0 ||
+        XIQueryVersion(display, &major, &minor) != Success) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof(bits)), bits};
+    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    XFlush(display);
+    return std::make_unique<X11InsertWatch>(display, opcode, code, std::move(pressed));
+}
+
+std::unique_ptr<KeyState> makeX11KeyState() {
+    Display* display = qtDisplay();
     if (display == nullptr) {
         return nullptr;
     }

@@ -1,4 +1,4 @@
-// The data folder: the option, the per-user default, and the one-time
+// The data folder: the per-user default, a given folder, and the one-time
 // adoption of an earlier version's files.
 #include "shell/data_dir.h"
 
@@ -14,40 +14,6 @@
 namespace shell {
 namespace {
 namespace fs = std::filesystem;
-
-TEST(DataDirOption, IsReadAndBadOnesRefused) {
-    struct Row {
-        std::vector<std::string> arguments;
-        bool ok;
-        std::string dataDir;
-    };
-    const Row rows[] = {
-        {{"tabulon"}, true, ""},
-        {{"tabulon", "--data-dir", "/tmp/x"}, true, "/tmp/x"},
-        {{"tabulon", "--data-dir=/tmp/y"}, true, "/tmp/y"},
-        {{"tabulon", "--data-dir", "-"}, true, "-"}, // a folder's name, not an option
-        {{"tabulon", "--data-dir"}, false, ""},
-        {{"tabulon", "--data-dir", ""}, false, ""},
-        {{"tabulon", "--data-dir="}, false, ""},
-        {{"tabulon", "--data-dirx"}, false, ""},
-        {{"tabulon", "--colour"}, false, ""},
-    };
-    for (const Row& row : rows) {
-        std::string trace;
-        for (const auto& a : row.arguments) {
-            trace += a + ' ';
-        }
-        SCOPED_TRACE(trace);
-        std::string error;
-        const auto options = parseWindowOptions(row.arguments, &error);
-        ASSERT_EQ(options.has_value(), row.ok);
-        if (options) {
-            EXPECT_EQ(options->dataDir, row.dataDir);
-        } else {
-            EXPECT_FALSE(error.empty());
-        }
-    }
-}
 
 // A temporary folder, with HOME and XDG_DATA_HOME set for the test and put
 // back afterwards.

@@ -30,6 +30,10 @@ class WindowFixture : public ::testing::Test {
         window = std::make_unique<MainWindow>(*form, platform, dir.path());
         window->load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (int i = 0; i < 500 && !window->loaded(); ++i) {
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(window->loaded());
     }
 
     template <class W = QWidget> W* find(const QString& name) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Insert key, polled through the X server's key state, takes the window
-# off the screen and brings it back while another program has the focus.
-# There is no tray here, so the window is minimized (iconic) rather than
-# hidden. Holding the key toggles once.
+# The Insert key, seen through the X server's input events, takes the
+# window off the screen and brings it back while another program has the
+# focus; every tap toggles, however short. There is no tray here, so the
+# window is minimized (iconic) rather than hidden. Holding the key toggles
+# once.
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
@@ -31,42 +32,47 @@ focus_other() {
         fail "the other window does not have the focus ($focused)"
 }
 
-# A press, and the release after it, each long enough for the 100 ms poll
-# to see (two presses with less than a poll between them are one).
-press_insert() {
+# A tap of Insert: down for 20 ms, as a quick finger gives it.
+tap_insert() {
     xdotool keydown Insert
-    sleep 0.3
+    sleep 0.02 # the length of the tap, not a wait
     xdotool keyup Insert
-    sleep 0.3
 }
 
 wait_shown yes
 focus_other
-press_insert
+tap_insert
 wait_shown no
 echo "after Insert: $(wm_state), $(map_state)"
 
 focus_other
-press_insert
+tap_insert
 wait_shown yes
 # back in front: the window manager gives it the focus
-for _ in $(seq 40); do
-    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WID" ]] && break
-    sleep 0.05
-done
-[[ "$(xdotool getactivewindow)" == "$WID" ]] || fail "the restored window is not the active one"
+active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WID" ]]; }
+poll 2 active || fail "the restored window is not the active one"
 echo "after a second Insert: $(wm_state), $(map_state), active"
+
+# Ten short taps, each made while the other program has the focus: each
+# one toggles the window.
+for tap in 1 2 3 4 5 6 7 8 9 10; do
+    focus_other
+    tap_insert
+    if ((tap % 2)); then want=no; else want=yes; fi
+    wait_shown "$want"
+done
+echo "ten taps: ten toggles"
 
 # Held for over a second: one toggle, no flicker, nothing on the release.
 focus_other
 xdotool keydown Insert
 states=""
 for _ in $(seq 13); do
-    sleep 0.1
+    sleep 0.1 # the key is held for 1.3 s, looked at every 0.1 s
     states+="$(map_state) "
 done
 xdotool keyup Insert
-sleep 0.3
+wait_idle
 states+="$(map_state)"
 echo "while held and after: $states"
 read -r -a seen <<<"$states"
@@ -82,7 +88,7 @@ for s in "${seen[@]}"; do
 done
 [[ "$(wm_state)" == Iconic ]] || fail "not iconic after the held key: $(wm_state)"
 
-press_insert
+tap_insert
 wait_shown yes
 close_tabulon
 check_setting top notonTop

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Draws the built-in key pictures (108 by 108 JPEG, at rest and pressed) and
-# the 32 by 32 program icon. Run it again after changing the artwork and
-# commit the outputs; the build only embeds them.
+# Draws the built-in key pictures (108 by 108, at rest and pressed) and the
+# 32 by 32 program icon. Run it again after changing the artwork and commit
+# the outputs; the build only embeds them. The key pictures are drawn as
+# JPEG and kept as PNG of the same pixels: PNG is read by Qt itself, so the
+# first frame needs no image plugin.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +13,7 @@ convert -size 108x108 gradient:'#fbfcff'-'#b4bfd6' \
   -stroke '#8893ad' -strokewidth 3 -draw "line 12,104 100,104" -draw "line 104,12 104,100" \
   -stroke '#46506a' -strokewidth 2 -draw "roundrectangle 1,1 106,106 18,18" \
   -quality 92 -strip key_up.jpg
+convert key_up.jpg -strip key_up.png && rm key_up.jpg
 
 # Pressed: the face sinks, darker, with the shadow at the top left.
 convert -size 108x108 gradient:'#8f9bb6'-'#d7ddea' \
@@ -18,6 +21,7 @@ convert -size 108x108 gradient:'#8f9bb6'-'#d7ddea' \
   -stroke '#eef1f7' -strokewidth 3 -draw "line 12,104 100,104" -draw "line 104,12 104,100" \
   -stroke '#2e364a' -strokewidth 3 -draw "roundrectangle 1,1 106,106 18,18" \
   -quality 92 -strip key_down.jpg
+convert key_down.jpg -strip key_down.png && rm key_down.jpg
 
 # Icon: a small calculator, display above a grid of keys.
 convert -size 32x32 xc:none \

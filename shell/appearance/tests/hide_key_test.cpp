@@ -40,6 +40,29 @@ class FakeKeys : public KeyState {
     bool insertDown() override { return down; }
 };
 
+// Key events: a press however short counts once; the presses that
+// auto-repeat gives while the key is held count not at all.
+TEST(InsertPresses, OnePerPressNoneWhileHeld) {
+    struct Case {
+        const char* events; // p: a press event, r: a release
+        const char* toggles;
+    };
+    for (const Case c : std::vector<Case>{
+             {"prprpr", "t.t.t."}, {"ppppr", "t...."}, {"pprpp", "t..t."}, {"rrp", "..t"}}) {
+        InsertPresses insert;
+        std::string got;
+        for (const char* e = c.events; *e != 0; ++e) {
+            if (*e == 'p') {
+                got += insert.pressed() ? 't' : '.';
+            } else {
+                insert.released();
+                got += '.';
+            }
+        }
+        EXPECT_EQ(got, c.toggles) << c.events;
+    }
+}
+
 // A top-level window that hides itself when minimized, as the main
 // window's state change does.
 class Window : public QWidget {

@@ -1,0 +1,18 @@
+// Key captions drawn so that all their ink lies inside the key, whatever
+// the font, its style and the screen's DPI.
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+namespace shell {
+
+// Where the ink of text drawn as a label centres it would lie in box.
+QRectF centredInk(const QFont& font, const QString& text, const QRectF& box);
+
+// The font itself when its ink fits inside box drawn centred by advance,
+// as a label draws it; else the largest smaller size whose ink fits.
+QFont fittedCaptionFont(const QFont& font, const QString& text, const QRectF& box);
+
+} // namespace shell

@@ -1,0 +1,38 @@
+# Sourced after session.sh and start_x: a private session bus with its own
+# accessibility bus, and Qt's bridge switched on for the calculator started
+# next. Both buses end with the test (by the pids started here).
+DBUS_PID=""
+LAUNCHER_PID=""
+
+stop_a11y_bus() {
+    # The launcher leads its own process group: its bus daemon and registry go with it.
+    [[ -n "$LAUNCHER_PID" ]] && kill -- -"$LAUNCHER_PID" 2>/dev/null && wait "$LAUNCHER_PID" 2>/dev/null
+    [[ -n "$DBUS_PID" ]] && kill "$DBUS_PID" 2>/dev/null && wait "$DBUS_PID" 2>/dev/null
+    return 0
+}
+trap 'cleanup; stop_a11y_bus' EXIT
+
+start_a11y_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$WORK/bus" 2>"$WORK/dbus.log" &
+    DBUS_PID=$!
+    for _ in $(seq 100); do
+        [[ -s "$WORK/bus" ]] && break
+        sleep 0.05
+    done
+    [[ -s "$WORK/bus" ]] || fail "no session bus: $(cat "$WORK/dbus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+    LAUNCHER_PID=$!
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Debian's Python, which has the AT-SPI bindings.
+atspi_python() {
+    /usr/bin/python3 "$@"
+}
