@@ -4,6 +4,7 @@
 #include "shell/MainWindow.h"
 #include "shell/data_dir.h"
 #include "shell/platform.h"
+#include "shell/window_session.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -67,11 +68,16 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
         std::fputs("tabulon: no home folder for the settings; use --data-dir DIR\n", stderr);
         return 1;
     }
+    shell::WindowSession session(*chosen);
+    if (!session.runs()) {
+        return session.exitCode();
+    }
     const QString folder = QFile::decodeName(chosen->c_str());
 
     shell::Platform platform;
     calc::Form1 form(platform.services(folder));
     shell::MainWindow window(form, platform, folder);
+    session.attach(window);
     window.load();
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "calc/seams.h"
 #include "controls/controls.h"
 #include "parser/clsExprParser.h"
+#include "posix/file_write.h"
 #include "tape/Tape.h"
 
 #include <array>
@@ -132,7 +133,9 @@ class Form1 {
     void mnuNew_clicked();
     void mnuPrint_clicked();
     void mnuPaste_clicked();
-    bool writeAutosave(); // the tape to the autosave file in the data folder
+    // The tape to the autosave file in the data folder; the reason when it
+    // could not be written.
+    posix::WriteResult writeAutosave();
 
     // ---- keys beside the key rules (recall.cpp, copy.cpp, wheel.cpp)
     // Up puts the expression of the newest tape entry with "=" on the line,

@@ -49,6 +49,13 @@ class Topmost {
     virtual void setTopmost(bool on) = 0;
 };
 
+// A message box with an OK button, for a command that could not do its work.
+class Messages {
+  public:
+    virtual ~Messages() = default;
+    virtual void tell(const Text& message) = 0;
+};
+
 // Any of these may be null: that service then does nothing.
 struct Services {
     Beeper* beeper = nullptr;
@@ -58,6 +65,7 @@ struct Services {
     WindowDrag* drag = nullptr;
     Topmost* topmost = nullptr;
     std::filesystem::path dataDir; // the program's folder for option.ini, autosave, skins
+    Messages* messages = nullptr;
 };
 
 } // namespace calc

@@ -52,6 +52,12 @@ Text chooseTapeFile(const Services& services, DialogKind kind) {
     return dialog.FileName;
 }
 
+void tell(const Services& services, const Text& message) {
+    if (services.messages != nullptr) {
+        services.messages->tell(message);
+    }
+}
+
 // Entries 0 to historyCount - 1.
 std::span<const Text> tapeEntries(const tape::Tape& tape) {
     const auto count = static_cast<std::size_t>(
@@ -67,7 +73,13 @@ void Form1::mnuSave_clicked() {
     if (name.empty()) {
         return;
     }
-    tape::writeTapeFile(tape::pathOf(name), tapeEntries(tape), tape::TextCodec::system());
+    const posix::WriteResult written =
+        tape::writeTapeFile(tape::pathOf(name), tapeEntries(tape), tape::TextCodec::system());
+    if (!written) {
+        // Told while the lift lasts, so the box is not under the window.
+        tell(services, U"The tape could not be saved to " + name + U": " +
+                           controls::fromUtf8(written.reason) + U".");
+    }
 }
 
 void Form1::mnuOpen_clicked() {
@@ -78,8 +90,13 @@ void Form1::mnuOpen_clicked() {
     }
     // The whole file is read before the tape changes, so a failed read
     // leaves the tape as it was.
-    const auto lines = tape::readTapeFile(tape::pathOf(name), tape::TextCodec::system());
+    tape::TapeReadFailure failure = tape::TapeReadFailure::None;
+    const auto lines = tape::readTapeFile(tape::pathOf(name), tape::TextCodec::system(),
+                                          tape::kMaxOpenLines, &failure);
     if (!lines) {
+        if (failure == tape::TapeReadFailure::TooLarge) {
+            tell(services, name + U" is too large for a tape.");
+        }
         return;
     }
     std::copy(lines->begin(), lines->end(), tape.history.begin() + 2);
@@ -143,10 +160,10 @@ void Form1::mnuPaste_clicked() {
     showCurrentLine();
 }
 
-bool Form1::writeAutosave() {
+posix::WriteResult Form1::writeAutosave() {
     // Without a data folder there is no place of the program's to write to.
     if (services.dataDir.empty()) {
-        return false;
+        return {"no data folder"};
     }
     return tape::writeTapeFile(services.dataDir / "autosave.tbn", tapeEntries(tape),
                                tape::TextCodec::system());

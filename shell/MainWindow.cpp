@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -23,7 +24,8 @@ namespace ap = appearance;
 
 MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dataDir)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), platform_(platform),
-      dataDir_(dataDir) {
+      dataDir_(dataDir),
+      settings_(QFile::encodeName(QDir(dataDir).filePath("option.ini")).toStdString()) {
     setObjectName("Form1");
     setWindowTitle(kWindowTitle);
     setAttribute(Qt::WA_QuitOnClose);
@@ -57,7 +59,7 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dat
 
     qApp->installEventFilter(this);
     // A session that ends, or a quit that did not go through the close.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::endSession);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::saveForSession);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::endSession);
     refresh();
 }
@@ -117,7 +119,9 @@ void showScrollBar(QScrollBar* widget, const controls::ScrollBar& model) {
 void showLabel(QLabel* widget, const calc::Text& caption) {
     const QString text = qText(caption);
     if (widget->text() != text) {
+        const QString before = widget->text();
         widget->setText(text);
+        accessibility::textChanged(widget, before, text);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/Form1.h"
 #include "calc/key_list.h"
+#include "shell/SettingsFile.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/hide_key.h"
 #include "shell/appearance/key_pictures.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -27,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace shell {
@@ -61,9 +65,24 @@ class MainWindow : public QWidget {
     // after a hide and the stored settings are applied again.
     void restoreWindow();
     void exitNow(); // mnuExit, mPopExit: nothing is written
-    // The session ends or the program quits: the shutdown sequence runs
-    // unless the close already ran it or an exit command asked for none.
+    // The program quits without a close: the shutdown sequence runs unless
+    // the close already ran it or an exit command asked for none.
     void endSession();
+    // The session manager asks for the data to be saved; the session may
+    // go on (a save, a cancelled logout), so the shutdown can still run.
+    void saveForSession();
+    // SIGTERM, SIGINT, SIGHUP: the shutdown runs as at a close, with
+    // failures on standard error, and the program ends with 0.
+    void endBySignal();
+    // A later start on the same data folder: shown (if hidden) and raised.
+    void bringToFront();
+    // Whether the end of the process must still save the session: the
+    // display went away before the shutdown was done.
+    bool sessionUnsaved() const { return !exiting_ && !sessionSaved_; }
+    // The save of the session's files at a lost display: no Qt runs.
+    void saveAtLostDisplay();
+
+    SettingsFile& settingsFile() { return settings_; }
 
     // The last syntax error shown on Text1 ("" when none is showing).
     QString syntaxMessage() const { return syntaxMessage_; }
@@ -102,7 +121,13 @@ class MainWindow : public QWidget {
     void tapeLineDoubleClicked(int N, Qt::MouseButton button);
     std::vector<QWidget*> fontWidgets(); // the controls the font command sets
     void runActivation();
-    void runShutdown();
+    // Who can answer when the autosave cannot be written: the user at a
+    // close, nobody at a session end or a signal (standard error then).
+    enum class Answer { User, Nobody };
+    void runShutdown(Answer who = Answer::User);
+    void storeSettings(); // the five settings into the settings file's text
+    void saveSessionFiles(bool autosave, Answer who);
+    bool askToRetryAutosave(const std::string& reason);
     // The look (window_appearance.cpp).
     void aimColourScheme();
     void loadKeyPictures(); // load step 1
@@ -155,6 +180,10 @@ class MainWindow : public QWidget {
     bool loaded_ = false;
     bool exiting_ = false;
     bool shutdownRan_ = false;
+    bool sessionSaved_ = false; // by the shutdown
+    bool signalled_ = false;
+    QPointer<QMessageBox> autosaveBox_;
+    SettingsFile settings_;
     std::array<bool, 7> afterDoubleClick_{};
     QWidget* wheelTarget_ = nullptr; // where the wheel's parts of a notch add up
     int wheelRest_ = 0;

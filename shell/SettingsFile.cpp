@@ -1,31 +1,39 @@
 #include "shell/SettingsFile.h"
 
-#include <QSettings>
+#include "posix/file_read.h"
+
+#include <utility>
 
 namespace shell {
 
 namespace {
-const QString kSection = QStringLiteral("Interface");
+constexpr const char* kSection = "Interface";
 }
 
-QString ReadIniKey(const QString& key, const QString& file) {
-    QSettings settings(file, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    const QVariant value = settings.value(key);
-    // A list (a value with a comma) is no text the program wrote.
-    if (value.typeId() != QMetaType::QString) {
-        return {};
+SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path)) {
+    posix::ReadResult r = posix::readRegularFile(file, kMaxBytes);
+    // What could not be read is not written over either.
+    leftAlone = r.status == posix::ReadResult::Status::TooLarge ||
+                r.status == posix::ReadResult::Status::Failed;
+    if (r) {
+        document = ini::Document(std::move(r.bytes));
     }
-    return value.toString();
 }
 
-bool WriteIniKey(const QString& key, const QString& value, const QString& file) {
-    QSettings settings(file, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+std::string SettingsFile::read(const std::string& key) {
+    return document.get(kSection, key).value_or("");
+}
+
+bool SettingsFile::write(const std::string& key, const std::string& value) {
+    document.set(kSection, key, value);
+    return !leftAlone;
+}
+
+posix::WriteResult SettingsFile::save() {
+    if (leftAlone) {
+        return {"larger than 1 MiB, so it was left as it is"};
+    }
+    return posix::writeFileSafely(file, document.text());
 }
 
 } // namespace shell

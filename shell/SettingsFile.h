@@ -1,16 +1,42 @@
-// option.ini: the window's settings, one section "Interface", read and
-// written one key at a time.
+// option.ini: read once at start and held in memory while the program runs;
+// the five keys are set there and the file is written once, at the end, by
+// the same safe write as the tape. Plain C++, so that a session that ends
+// without the window (a lost display) can still save it.
 #pragma once
 
-#include <QString>
+#include "ini/ini_document.h"
+#include "posix/file_write.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
 
 namespace shell {
 
-// A missing file, section or key reads as "". Values are QSettings' INI
-// form: a hand-written value with a comma reads as a list, whose text is
-// then "" as well; writing drops comments and re-sorts the keys.
-QString ReadIniKey(const QString& key, const QString& file);
-// True when the file could be written.
-bool WriteIniKey(const QString& key, const QString& value, const QString& file);
+class SettingsFile {
+  public:
+    // A larger file, or one that cannot be read, is read as empty and left
+    // as it is.
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
+
+    // Reads the file, without blocking: anything but a regular file (a
+    // named pipe, a device, a folder) reads as empty.
+    explicit SettingsFile(std::filesystem::path file);
+
+    // The key of the section "Interface"; "" when missing.
+    std::string read(const std::string& key);
+    // Sets the key in memory; the user's other lines stay as they are.
+    bool write(const std::string& key, const std::string& value);
+
+    // Writes what is held to the file.
+    posix::WriteResult save();
+
+    const std::filesystem::path& path() const { return file; }
+
+  private:
+    std::filesystem::path file;
+    ini::Document document;
+    bool leftAlone = false; // too large to be read, so not written either
+};
 
 } // namespace shell

@@ -148,6 +148,14 @@ void install() {
     (void)installed;
 }
 
+void textChanged(QWidget* line, const QString& before, const QString& after) {
+    if (qobject_cast<TapeLabel*>(line) == nullptr) {
+        return; // only the lines have a text to read
+    }
+    QAccessibleTextUpdateEvent event(line, 0, before, after);
+    QAccessible::updateAccessibility(&event);
+}
+
 void nameControls(QWidget* window) {
     for (const calc::OnScreenKey& key : calc::onScreenKeys()) {
         name(window, QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())),

@@ -3,6 +3,7 @@
 // the lines with their text; pictures and ruled lines stay out of its way.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace shell::accessibility {
@@ -12,5 +13,9 @@ void install();
 
 // Names the window's controls, found by their objectNames.
 void nameControls(QWidget* window);
+
+// Tells assistive tools that a line now shows another text, so that a
+// screen reader can read out a new tape line.
+void textChanged(QWidget* line, const QString& before, const QString& after);
 
 } // namespace shell::accessibility

@@ -10,8 +10,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <array>
+#include <filesystem>
+#include <iostream>
 
 namespace shell {
 
@@ -55,22 +62,25 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 // Each key is applied as stored; an empty "top" or "color" ends the
-// sequence, any other unknown value changes nothing.
+// sequence, any other unknown value changes nothing. The keys come from the
+// settings file as it was read at start.
 void MainWindow::runActivation() {
-    const QString file = settingsPath();
+    const auto read = [this](const char* key) {
+        return QString::fromStdString(settings_.read(key));
+    };
 
-    if (appearance::applyStoredFont(ReadIniKey("font", file), *action("mnuFont"), fontWidgets())) {
+    if (appearance::applyStoredFont(read("font"), *action("mnuFont"), fontWidgets())) {
         form_.Text1.italic = Text1_->font().italic();
         refresh();
     }
 
-    const QString top = ReadIniKey("top", file);
+    const QString top = read("top");
     if (top.isEmpty()) {
         return;
     }
     onTop_->applyStored(top);
 
-    const QString colour = ReadIniKey("color", file);
+    const QString colour = read("color");
     if (colour.isEmpty()) {
         return;
     }
@@ -78,8 +88,8 @@ void MainWindow::runActivation() {
         chooseColour(QString::fromLatin1(appearance::schemeRow(*scheme).objectName));
     }
 
-    action("mStart")->setChecked(ReadIniKey("autostart", file) == "true");
-    action("mnuSExit")->setChecked(ReadIniKey("autosave", file) == "true");
+    action("mStart")->setChecked(read("autostart") == "true");
+    action("mnuSExit")->setChecked(read("autosave") == "true");
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -89,20 +99,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // the close is never cancelled
 }
 
-void MainWindow::runShutdown() {
-    if (shutdownRan_) {
-        return;
-    }
-    shutdownRan_ = true;
-    if (tray_ != nullptr) {
-        tray_->remove();
-    }
-    const QString file = settingsPath();
-    const bool autosave = action("mnuSExit")->isChecked();
-    WriteIniKey("autosave", autosave ? "true" : "false", file);
-    WriteIniKey("autostart", action("mStart")->isChecked() ? "true" : "false", file);
-    WriteIniKey("font", appearance::fontSettingValue(form_.Text1.italic), file);
-    WriteIniKey("top", onTop_->storedValue(), file);
+void MainWindow::storeSettings() {
+    const auto write = [this](const char* key, const QString& value) {
+        settings_.write(key, value.toStdString());
+    };
+    write("autosave", action("mnuSExit")->isChecked() ? "true" : "false");
+    write("autostart", action("mStart")->isChecked() ? "true" : "false");
+    write("font", appearance::fontSettingValue(form_.Text1.italic));
+    write("top", onTop_->storedValue());
     std::array<QAction*, appearance::schemeCount> items{};
     for (int i = 0; i < appearance::schemeCount; ++i) {
         items[static_cast<size_t>(i)] = action(QString::fromLatin1(
@@ -110,16 +114,109 @@ void MainWindow::runShutdown() {
     }
     const QString colour = appearance::ColourScheme::storedName(items);
     if (!colour.isEmpty()) {
-        WriteIniKey("color", colour, file);
+        write("color", colour);
     }
+}
+
+void MainWindow::runShutdown(Answer who) {
+    if (shutdownRan_) {
+        return;
+    }
+    shutdownRan_ = true;
+    if (tray_ != nullptr) {
+        tray_->remove();
+    }
+    storeSettings();
+    saveSessionFiles(action("mnuSExit")->isChecked(), who);
+    sessionSaved_ = true;
+}
+
+namespace {
+
+void report(const char* what, const std::filesystem::path& file, const posix::WriteResult& r) {
+    std::cerr << "tabulon: " << what << " could not be saved to " << file.string() << ": "
+              << r.reason << "\n";
+}
+
+} // namespace
+
+// The tape first, so that a kill while the settings are written loses no
+// line of it. Every failure leaves the earlier file as it was.
+void MainWindow::saveSessionFiles(bool autosave, Answer who) {
     if (autosave) {
-        form_.writeAutosave();
+        for (;;) {
+            const posix::WriteResult saved = form_.writeAutosave();
+            if (saved) {
+                break;
+            }
+            if (who == Answer::Nobody || signalled_ || !askToRetryAutosave(saved.reason)) {
+                if (who == Answer::Nobody || signalled_) {
+                    report("the tape", form_.services.dataDir / "autosave.tbn", saved);
+                }
+                break;
+            }
+        }
     }
+    if (const posix::WriteResult written = settings_.save(); !written) {
+        report("the settings", settings_.path(), written);
+    }
+}
+
+bool MainWindow::askToRetryAutosave(const std::string& reason) {
+    const QString file = QFile::decodeName((form_.services.dataDir / "autosave.tbn").c_str());
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabulon"),
+                                QStringLiteral("The tape could not be saved to %1: %2.")
+                                    .arg(file, QString::fromStdString(reason)),
+                                QMessageBox::Retry | QMessageBox::Discard, this);
+    box->setObjectName("autosaveMessage");
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
+    box->setDefaultButton(QMessageBox::Retry);
+    autosaveBox_ = box;
+    const int answer = box->exec();
+    delete box;
+    return answer == QMessageBox::Retry && !signalled_;
 }
 
 void MainWindow::endSession() {
     if (!exiting_) {
-        runShutdown();
+        runShutdown(Answer::Nobody);
+    }
+}
+
+void MainWindow::saveForSession() {
+    if (exiting_ || shutdownRan_) {
+        return;
+    }
+    storeSettings();
+    saveSessionFiles(action("mnuSExit")->isChecked(), Answer::Nobody);
+}
+
+void MainWindow::endBySignal() {
+    signalled_ = true;
+    if (autosaveBox_ != nullptr) {
+        // The close's question is open: nobody is there to answer it now.
+        autosaveBox_->done(QMessageBox::Discard);
+        return;
+    }
+    if (!exiting_) {
+        runShutdown(Answer::Nobody);
+    }
+    exiting_ = true;
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::saveAtLostDisplay() {
+    // Only the menus' ticks are read here; nothing talks to the display.
+    storeSettings();
+    saveSessionFiles(action("mnuSExit")->isChecked(), Answer::Nobody);
+}
+
+void MainWindow::bringToFront() {
+    if (!isVisible() || isMinimized()) {
+        restoreWindow();
+    } else {
+        raise();
+        activateWindow();
     }
 }
 

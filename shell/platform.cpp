@@ -82,6 +82,13 @@ void QtPrinter::printLines(const std::vector<calc::Text>& lines) {
     painter.end();
 }
 
+void QtMessages::tell(const calc::Text& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tabulon"),
+                    QString::fromStdString(controls::toUtf8(message)), QMessageBox::Ok, parent_);
+    box.setObjectName("commandMessage");
+    box.exec();
+}
+
 void QtWindowDrag::startDrag() {
     if (suppressed_ || window_ == nullptr) {
         return;
@@ -124,6 +131,7 @@ calc::Services Platform::services(const QString& dataDir) {
     s.topmost = &topmost;
     s.dialogs = &dialogs;
     s.dataDir = std::filesystem::path(dataDir.toStdString());
+    s.messages = &messages;
     return s;
 }
 
@@ -132,6 +140,7 @@ void Platform::attach(MainWindow* window) {
     drag.setWindow(window);
     topmost.setWindow(window);
     dialogs.setParent(window);
+    messages.setParent(window);
 }
 
 } // namespace shell

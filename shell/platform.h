@@ -75,6 +75,16 @@ class QtTopmost : public calc::Topmost {
     MainWindow* window_ = nullptr;
 };
 
+// What a command could not do (a Save As that failed), in a modal box.
+class QtMessages : public calc::Messages {
+  public:
+    void tell(const calc::Text& message) override;
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
 // Owns the seams; they live as long as the Form1 that uses them.
 class Platform {
   public:
@@ -87,6 +97,7 @@ class Platform {
     QtWindowDrag drag;
     QtTopmost topmost;
     QtFileDialog dialogs;
+    QtMessages messages;
 };
 
 } // namespace shell

@@ -1,15 +1,11 @@
 #include "tape/tape_file.h"
 
-#include <atomic>
+#include "posix/file_read.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
 #include <langinfo.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <time.h>
-#include <unistd.h>
 
 namespace tape {
 
@@ -51,54 +47,6 @@ class Iconv {
   private:
     iconv_t cd_;
 };
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Follows symbolic links so that saving replaces the file a link points at,
-// not the link.
-std::filesystem::path resolveLinks(std::filesystem::path path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(path, ec)) {
-            return path;
-        }
-        std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-        if (ec) {
-            return path;
-        }
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path;
-}
-
-std::string temporaryName(const std::string& base) {
-    static std::atomic<std::uint32_t> counter{0};
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    // Short enough to stay a valid name beside a target of the longest name.
-    return "." + base.substr(0, 120) + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(now.tv_nsec);
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 } // namespace
 
@@ -243,77 +191,24 @@ std::string formatTape(std::span<const Text> entries, const TextCodec& codec) {
 }
 
 std::optional<std::vector<Text>> readTapeFile(const std::filesystem::path& path,
-                                              const TextCodec& codec, std::size_t maxLines) {
-    // Non-blocking, so that a named pipe cannot hold the command; only a
-    // regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
+                                              const TextCodec& codec, std::size_t maxLines,
+                                              TapeReadFailure* failure) {
+    const posix::ReadResult file = posix::readRegularFile(path, kMaxTapeBytes);
+    if (!file) {
+        if (failure != nullptr) {
+            using Status = posix::ReadResult::Status;
+            *failure = file.status == Status::TooLarge ? TapeReadFailure::TooLarge
+                       : file.status == Status::Failed ? TapeReadFailure::Unreadable
+                                                       : TapeReadFailure::NoFile;
+        }
         return std::nullopt;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    LineSplitter splitter(codec, maxLines);
-    std::string buffer(64 * 1024, '\0');
-    bool wanted = true;
-    while (wanted) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        wanted = splitter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    }
-    ::close(fd);
-    return splitter.finish();
+    return splitTapeLines(file.bytes, codec, maxLines);
 }
 
-bool writeTapeFile(const std::filesystem::path& path, std::span<const Text> entries,
-                   const TextCodec& codec) {
-    const std::filesystem::path target = resolveLinks(path);
-    const std::string base = target.filename().string();
-    if (base.empty() || base == "." || base == "..") {
-        return false;
-    }
-    const std::filesystem::path folder =
-        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder / temporaryName(base);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(fd, old.st_mode & 07777);
-    }
-
-    bool ok = writeAll(fd, formatTape(entries, codec));
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+posix::WriteResult writeTapeFile(const std::filesystem::path& path, std::span<const Text> entries,
+                                 const TextCodec& codec) {
+    return posix::writeFileSafely(path, formatTape(entries, codec));
 }
 
 } // namespace tape

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/text.h"
+#include "posix/file_write.h"
 
 #include <array>
 #include <cstddef>
@@ -78,18 +79,28 @@ std::vector<Text> splitTapeLines(std::string_view bytes, const TextCodec& codec,
 // The file's bytes: each entry encoded and followed by CR LF.
 std::string formatTape(std::span<const Text> entries, const TextCodec& codec);
 
-// The first maxLines lines of a regular file (a symbolic link to one counts).
-// nullopt when path names no regular file or reading failed part way.
+// A file larger than this is no tape: Open refuses it before reading.
+inline constexpr std::size_t kMaxTapeBytes = 16 * 1024 * 1024;
+
+enum class TapeReadFailure {
+    None,
+    NoFile,     // nothing there, or no regular file (a folder, a named pipe, a device)
+    TooLarge,   // larger than kMaxTapeBytes
+    Unreadable, // an error while reading
+};
+
+// The first maxLines lines of a regular file (a symbolic link to one
+// counts), opened without blocking. nullopt when that fails; failure, when
+// given, then says why.
 std::optional<std::vector<Text>> readTapeFile(const std::filesystem::path& path,
                                               const TextCodec& codec,
-                                              std::size_t maxLines = kMaxOpenLines);
+                                              std::size_t maxLines = kMaxOpenLines,
+                                              TapeReadFailure* failure = nullptr);
 
-// Writes the entries as a tape file at path (through a symbolic link, at its
-// target). The bytes go to a new file in the same folder, are flushed to the
-// disk and only then renamed over path, so a failure at any step leaves the
-// earlier file as it was and no temporary file behind. An existing file's
-// permission bits are kept.
-bool writeTapeFile(const std::filesystem::path& path, std::span<const Text> entries,
-                   const TextCodec& codec);
+// Writes the entries as a tape file at path by posix::writeFileSafely: a
+// regular file is replaced whole or not at all, a character device is
+// written into, and nothing else is written.
+posix::WriteResult writeTapeFile(const std::filesystem::path& path, std::span<const Text> entries,
+                                 const TextCodec& codec);
 
 } // namespace tape

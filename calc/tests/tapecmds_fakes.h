@@ -56,6 +56,12 @@ class FakeDrag : public calc::WindowDrag {
     std::vector<Text> seen;
 };
 
+class FakeMessages : public calc::Messages {
+  public:
+    void tell(const Text& message) override { told.push_back(message); }
+    std::vector<Text> told;
+};
+
 inline calc::Services withDrag(calc::WindowDrag* drag) {
     calc::Services services;
     services.drag = drag;

@@ -1,6 +1,7 @@
 #include "calc/Form1.h"
 #include "calc/tests/tapecmds_fakes.h"
 #include "tape/intro.h"
+#include "tape/tape_file.h"
 #include "tape/tests/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ class TapeCommands : public testing::Test {
         std::string pattern = (fs::temp_directory_path() / "tapecmds-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        form = std::make_unique<Form1>(
-            calc::Services{nullptr, &clipboard, &printer, &dialogs, nullptr, &topmost, dir});
+        form = std::make_unique<Form1>(calc::Services{nullptr, &clipboard, &printer, &dialogs,
+                                                      nullptr, &topmost, dir, &messages});
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -54,6 +55,7 @@ class TapeCommands : public testing::Test {
     FakeTopmost topmost;
     FakePrinter printer;
     FakeClipboard clipboard;
+    FakeMessages messages;
     std::unique_ptr<Form1> form;
 };
 
@@ -251,7 +253,7 @@ TEST_F(TapeCommands, OnTopIsLiftedAroundEveryDialog) {
     EXPECT_TRUE(topmost.calls.empty());
 }
 
-TEST_F(TapeCommands, FailedSaveKeepsTheEarlierFile) {
+TEST_F(TapeCommands, FailedSaveKeepsTheEarlierFileAndTellsWhy) {
     const fs::path file = dir / "t.tbn";
     writeBytes(file, "earlier\r\n");
     fs::create_directory(dir / "folder.tbn");
@@ -261,6 +263,27 @@ TEST_F(TapeCommands, FailedSaveKeepsTheEarlierFile) {
     EXPECT_TRUE(fs::is_empty(dir / "folder.tbn"));
     EXPECT_EQ(bytesOf(file), "earlier\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    const Text name = controls::fromUtf8((dir / "folder.tbn").string());
+    EXPECT_EQ(messages.told,
+              std::vector<Text>{U"The tape could not be saved to " + name + U": Is a directory."});
+
+    messages.told.clear();
+    dialogs.choice = file;
+    form->mnuSave_clicked();
+    EXPECT_TRUE(messages.told.empty()) << "a save that worked tells nothing";
+}
+
+TEST_F(TapeCommands, OpenRefusesAFileTooLargeForATape) {
+    appendLines({U"2+2=4"});
+    const std::vector<Text> before = historyFrom(0, 10);
+    const fs::path file = dir / "big.tbn";
+    writeBytes(file, "L1\r\n");
+    fs::resize_file(file, tape::kMaxTapeBytes + 1);
+    open(file);
+    EXPECT_EQ(form->tape.historyCount, 6);
+    EXPECT_EQ(historyFrom(0, 10), before);
+    EXPECT_EQ(messages.told,
+              std::vector<Text>{controls::fromUtf8(file.string()) + U" is too large for a tape."});
 }
 
 TEST_F(TapeCommands, AutosaveReplacesTheFileInTheDataFolder) {

@@ -1,11 +1,14 @@
 #include "shell/appearance/skin.h"
 
 #include "shell/appearance/key_pictures.h"
+#include "shell/appearance/picture_file.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+
+#include <utility>
 
 namespace shell::appearance {
 
@@ -30,23 +33,19 @@ QString skinFile(const QString& dataDir, const QString& base, const char* suffix
 }
 
 int LoadSkin(const QString& base, const QString& dataDir, KeyPictures& keys, QImage& background) {
-    const QString upFile = skinFile(dataDir, base, "_bu.jpg");
-    QPixmap up;
-    if (!up.load(upFile)) {
+    QImage upImage = readPictureFile(skinFile(dataDir, base, "_bu.jpg"));
+    if (upImage.isNull()) {
         return 0;
     }
+    // Decoded once: the holder and the 24 keys share the one picture.
+    const QPixmap up = QPixmap::fromImage(std::move(upImage));
     keys.imgUp = up;
-
     for (int i = 0; i < keyPictureCount; ++i) {
-        QPixmap picture;
-        if (!picture.load(upFile)) {
-            return 1;
-        }
-        keys.setPicture(i, picture);
+        keys.setPicture(i, up);
     }
 
-    QImage back;
-    if (!back.load(skinFile(dataDir, base, "_b.jpg"))) {
+    const QImage back = readPictureFile(skinFile(dataDir, base, "_b.jpg"));
+    if (back.isNull()) {
         return 2;
     }
     {
@@ -54,11 +53,11 @@ int LoadSkin(const QString& base, const QString& dataDir, KeyPictures& keys, QIm
         painter.drawImage(0, 0, back);
     }
 
-    QPixmap down;
-    if (!down.load(skinFile(dataDir, base, "_bd.jpg"))) {
+    QImage down = readPictureFile(skinFile(dataDir, base, "_bd.jpg"));
+    if (down.isNull()) {
         return 3;
     }
-    keys.imgDown = down;
+    keys.imgDown = QPixmap::fromImage(std::move(down));
     return 4;
 }
 

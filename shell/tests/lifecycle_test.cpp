@@ -6,7 +6,6 @@
 #include "shell/SettingsFile.h"
 #include "tape/intro.h"
 
-#include <QSettings>
 #include <QTimer>
 
 namespace shell::testing {
@@ -14,16 +13,15 @@ namespace {
 
 class LifecycleTest : public WindowFixture {
   protected:
-    QByteArray readFile(const QString& name) {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     void writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QString stored(const QString& key) { return ReadIniKey(key, dir.filePath("option.ini")); }
+    QString stored(const char* key) {
+        return QString::fromStdString(
+            SettingsFile(QFile::encodeName(dir.filePath("option.ini")).toStdString()).read(key));
+    }
     QString tickedColour() {
         QString ticked;
         for (const char* name : {"mnuGray", "mnuBlue", "mnuWhite", "mnuViolet", "mnuGreen",
@@ -183,22 +181,26 @@ TEST_F(LifecycleTest, SessionEndRunsTheShutdownOnce) {
     EXPECT_EQ(readFile("option.ini"), "<missing>");
 }
 
-TEST(SettingsFile, MissingKeysAndListsReadAsEmptyAndWritesReport) {
+TEST(SettingsFile, MissingKeysReadAsEmptyValuesAsWrittenAndWritesReport) {
     QTemporaryDir dir;
-    const QString file = dir.filePath("option.ini");
-    EXPECT_EQ(ReadIniKey("font", file), "");
+    const std::string file = QFile::encodeName(dir.filePath("option.ini")).toStdString();
+    EXPECT_EQ(SettingsFile(file).read("font"), "");
     {
-        QFile raw(file);
+        QFile raw(QString::fromStdString(file));
         ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
         raw.write("[Interface]\ncolor=Gray, Blue\ntop=onTop\n[Other]\nfont=italic\n");
     }
-    EXPECT_EQ(ReadIniKey("color", file), ""); // QSettings reads it as a list
-    EXPECT_EQ(ReadIniKey("top", file), "onTop");
-    EXPECT_EQ(ReadIniKey("font", file), ""); // another section
-    EXPECT_TRUE(WriteIniKey("font", "direct", file));
-    EXPECT_EQ(ReadIniKey("font", file), "direct");
+    SettingsFile settings(file);
+    EXPECT_EQ(settings.read("color"), "Gray, Blue"); // to the end of the line
+    EXPECT_EQ(settings.read("top"), "onTop");
+    EXPECT_EQ(settings.read("font"), ""); // another section
+    EXPECT_TRUE(settings.write("font", "direct"));
+    EXPECT_TRUE(settings.save());
+    EXPECT_EQ(SettingsFile(file).read("font"), "direct");
     // A folder that cannot be made: its parent is a file.
-    EXPECT_FALSE(WriteIniKey("font", "direct", dir.filePath("option.ini/option.ini")));
+    SettingsFile below(file + "/option.ini");
+    EXPECT_TRUE(below.write("font", "direct"));
+    EXPECT_FALSE(below.save());
 }
 
 } // namespace

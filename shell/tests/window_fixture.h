@@ -46,6 +46,11 @@ class WindowFixture : public ::testing::Test {
     QString text1() { return find<QLineEdit>("Text1")->text(); }
     QString label(const QString& name) { return find<QLabel>(name)->text(); }
     QImage& background() { return find<ClientArea>("clientArea")->background(); }
+    // A file of the data folder, or "<missing>".
+    QByteArray readFile(const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
 
     QTemporaryDir dir;
     Platform platform;

@@ -163,6 +163,19 @@ TEST_F(TempDir, ReadingSomethingOtherThanAFileGivesNothing) {
     EXPECT_EQ(readTapeFile(dir / "empty.tbn", TextCodec::utf8()), std::vector<Text>{});
 }
 
+TEST_F(TempDir, AFileOverSixteenMebibytesIsNoTape) {
+    const fs::path file = dir / "big.tbn";
+    writeBytes(file, std::string(kMaxTapeBytes, '\n'));
+    TapeReadFailure failure = TapeReadFailure::None;
+    EXPECT_EQ(readTapeFile(file, TextCodec::utf8(), kMaxOpenLines, &failure),
+              std::vector<Text>(kMaxOpenLines));
+    fs::resize_file(file, kMaxTapeBytes + 1);
+    EXPECT_FALSE(readTapeFile(file, TextCodec::utf8(), kMaxOpenLines, &failure).has_value());
+    EXPECT_EQ(failure, TapeReadFailure::TooLarge);
+    EXPECT_FALSE(readTapeFile(dir / "none.tbn", TextCodec::utf8(), kMaxOpenLines, &failure));
+    EXPECT_EQ(failure, TapeReadFailure::NoFile);
+}
+
 TEST_F(TempDir, ReplacingKeepsPermissionsAndWritesThroughLinks) {
     const fs::path file = dir / "t.tbn";
     writeBytes(file, "old\r\n");
@@ -200,7 +213,7 @@ TEST_F(TempDir, FailedSavesLeaveTheEarlierFileAndNoTemporary) {
     rlimit small = old;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeTapeFile(file, entries, codec);
+    const bool written = static_cast<bool>(writeTapeFile(file, entries, codec));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(written);

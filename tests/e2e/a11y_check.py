@@ -5,6 +5,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from atspi_lib import application, fail, nodes, press, text_of, wait_for
 
@@ -33,10 +34,21 @@ def main():
         if name not in menu_items:
             fail("no menu '%s' among %s" % (name, sorted(menu_items)))
 
+    inserted = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: inserted.append((event.source.name, event.any_data)),
+        "object:text-changed:insert")
     for name in ["2", "plus", "3", "equals"]:
         press(buttons[name][0])
     newest = named["Tape line 5"]
     wait_for(lambda: text_of(newest) == "2+3=5", "'2+3=5' on Tape line 5, not '%s'" % text_of(newest))
+
+    def announced():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return ("Tape line 5", "2+3=5") in inserted
+    wait_for(announced, "the new tape line told to assistive tools: %s" % inserted)
     if text_of(named["Result"]).strip() != "5":
         fail("Result reads '%s'" % text_of(named["Result"]))
     if text_of(named["Current line"]) != "2+3":

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace shell::appearance;
@@ -96,6 +98,63 @@ INSTANTIATE_TEST_SUITE_P(EachMissingInTurn, SkinOrder,
                          [](const testing::TestParamInfo<SkinCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// The file that stands for one picture of the skin in each row: a named
+// pipe is never read (nothing blocks), a picture past 4096 pixels a side is
+// not decoded; either fails that step of the skin.
+struct Refused {
+    const char* name;
+    const char* suffix;
+    QSize size; // empty: a named pipe
+    int steps;
+};
+
+class SkinLimits : public testing::TestWithParam<Refused> {};
+
+TEST_P(SkinLimits, FailTheirStep) {
+    const Refused& r = GetParam();
+    QTemporaryDir dir;
+    for (const char* suffix : {"_bu.jpg", "_b.jpg", "_bd.jpg"}) {
+        const QString file = skinFile(dir.path(), "skin", suffix);
+        if (QLatin1String(suffix) != QLatin1String(r.suffix)) {
+            QImage image(54, 54, QImage::Format_RGB32);
+            image.fill(upColour);
+            ASSERT_TRUE(image.save(file, "JPG"));
+        } else if (r.size.isEmpty()) {
+            ASSERT_EQ(mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+        } else {
+            QImage image(r.size, QImage::Format_RGB32);
+            image.fill(upColour);
+            ASSERT_TRUE(image.save(file, "PNG")); // the reader goes by content, not by name
+        }
+    }
+    KeyPictures keys;
+    QImage background(100, 80, QImage::Format_RGB32);
+    EXPECT_EQ(LoadSkin("skin", dir.path(), keys, background), r.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPicture, SkinLimits,
+                         testing::Values(Refused{"RestPictureIsAPipe", "_bu.jpg", {}, 0},
+                                         Refused{"RestPictureTooWide", "_bu.jpg", {4097, 1}, 0},
+                                         Refused{"RestPictureAtTheLimit", "_bu.jpg", {4096, 1}, 4},
+                                         Refused{"BackgroundTooTall", "_b.jpg", {1, 4097}, 2},
+                                         Refused{"PressedPictureIsAPipe", "_bd.jpg", {}, 3}),
+                         [](const testing::TestParamInfo<Refused>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST(Skin, TheKeysShareOneDecodedPicture) {
+    QTemporaryDir dir;
+    QImage image(54, 54, QImage::Format_RGB32);
+    image.fill(upColour);
+    ASSERT_TRUE(image.save(skinFile(dir.path(), "skin", "_bu.jpg"), "JPG"));
+    KeyPictures keys;
+    QImage background(100, 80, QImage::Format_RGB32);
+    EXPECT_EQ(LoadSkin("skin", dir.path(), keys, background), 2);
+    for (int i = 0; i < keyPictureCount; ++i) {
+        EXPECT_EQ(keys.picture(i).cacheKey(), keys.imgUp.cacheKey()) << i;
+    }
+}
 
 TEST(KeyPictures, BuiltInPicturesAre108SquareAndDiffer) {
     const QPixmap up = builtInKeyUp();

@@ -1,0 +1,29 @@
+// Reading a file of the data folder without ever blocking: only a regular
+// file is opened, never a named pipe or a device, and only up to a size.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace posix {
+
+struct ReadResult {
+    enum class Status {
+        Read,       // bytes holds the whole file
+        Missing,    // no such file
+        NotRegular, // a folder, named pipe, socket or device: not opened
+        TooLarge,   // larger than the limit: not read
+        Failed,     // an error while opening or reading
+    };
+    Status status = Status::Missing;
+    std::string bytes;
+    std::string reason; // the system's words for Failed
+    explicit operator bool() const { return status == Status::Read; }
+};
+
+// The whole content of the regular file that path names (through symbolic
+// links), at most maxBytes of it.
+ReadResult readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+} // namespace posix

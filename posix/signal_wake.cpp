@@ -1,0 +1,58 @@
+#include "posix/signal_wake.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace posix {
+
+namespace {
+
+int readEnd = -1;
+int writeEnd = -1;
+
+extern "C" void onSignal(int number) {
+    const int saved = errno;
+    const auto byte = static_cast<unsigned char>(number);
+    (void)::write(writeEnd, &byte, 1); // async-signal-safe; a full pipe drops it
+    errno = saved;
+}
+
+} // namespace
+
+bool routeSignalsToPipe(std::initializer_list<int> numbers) {
+    if (readEnd < 0) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+            return false;
+        }
+        readEnd = fds[0];
+        writeEnd = fds[1];
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    bool ok = true;
+    for (const int number : numbers) {
+        ok = ::sigaction(number, &action, nullptr) == 0 && ok;
+    }
+    return ok;
+}
+
+int signalPipeFd() {
+    return readEnd;
+}
+
+int takeSignal() {
+    unsigned char byte = 0;
+    ssize_t n = 0;
+    do {
+        n = ::read(readEnd, &byte, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1 ? byte : 0;
+}
+
+} // namespace posix

@@ -1,0 +1,44 @@
+#include "shell/one_window.h"
+
+#include <QSocketNotifier>
+
+#include <chrono>
+#include <iostream>
+#include <utility>
+
+namespace shell {
+
+FolderClaim claimDataFolder(const std::filesystem::path& dir) {
+    FolderClaim claim;
+    posix::FolderLock::Status status{};
+    std::string reason;
+    claim.lock = posix::FolderLock::take(dir, status, reason);
+    if (status != posix::FolderLock::Status::Held) {
+        return claim;
+    }
+    claim.run = false;
+    if (posix::FolderLock::askToShow(dir, std::chrono::seconds(3))) {
+        claim.exitCode = 0;
+    } else {
+        std::cerr << "tabulon: the window already running on " << dir.string()
+                  << " does not answer\n";
+        claim.exitCode = 1;
+    }
+    return claim;
+}
+
+LaterStarts::LaterStarts(posix::FolderLock& folderLock, std::function<void()> onShow,
+                         QObject* parent)
+    : QObject(parent), lock(folderLock), show(std::move(onShow)) {
+    if (lock.requestFd() < 0) {
+        return;
+    }
+    notifier = new QSocketNotifier(lock.requestFd(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        if (lock.takeRequest()) {
+            show();
+        }
+    });
+}
+
+} // namespace shell

@@ -1,0 +1,38 @@
+// What runs around the window beside the toolkit: the data folder's lock
+// (a start on a folder whose window runs brings that one to the front and
+// ends), the clean-up of interrupted saves, the end by a signal and the save
+// at a lost display.
+#pragma once
+
+#include "shell/one_window.h"
+#include "shell/save_at_exit.h"
+#include "shell/signal_end.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace shell {
+
+class MainWindow;
+
+class WindowSession {
+  public:
+    // Takes the folder; when another window holds it, that one is asked to
+    // show itself and this start must end with exitCode().
+    explicit WindowSession(const std::filesystem::path& dataDir);
+
+    bool runs() const { return claim.run; }
+    int exitCode() const { return claim.exitCode; }
+
+    // Ties the window to the signals, the later starts and the process's
+    // exit, for the window's life.
+    void attach(MainWindow& window);
+
+  private:
+    FolderClaim claim;
+    std::unique_ptr<SignalEnd> signals_;
+    std::unique_ptr<LaterStarts> laterStarts;
+    std::unique_ptr<SaveAtExit> lostDisplay;
+};
+
+} // namespace shell

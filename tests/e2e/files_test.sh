@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Files that are no regular files: a named pipe as option.ini or as a skin
+# picture does not hold the start (the window shows within 2 s); autosave.tbn
+# and option.ini as links to a character device are written into it and
+# stay links to that device; Save As onto a full disk tells the user and
+# keeps nothing half written. The device and the full disk need root.
+source "$(dirname "$0")/session.sh"
+FULL="$WORK/full"
+trap 'umount "$FULL" 2>/dev/null || true; cleanup' EXIT
+start_x
+
+# The id of a shown window whose whole title is $1, waiting up to 10 s; a
+# search can fail while another window goes away, so it is tried again.
+find_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [[ -n "$id" ]] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program and fails unless its window shows within 2 seconds.
+start_within_two_seconds() {
+    QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=Fusion "$TABULON" --data-dir "$DATA" >"$WORK/tabulon.log" 2>&1 &
+    APP_PID=$!
+    WID=$(timeout 2 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
+        fail "$1: no window within 2 s: $(cat "$WORK/tabulon.log")"
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
+    sleep 0.3
+}
+
+mkfifo "$DATA/option.ini"
+start_within_two_seconds "option.ini a named pipe"
+close_tabulon
+[[ -p "$DATA/option.ini" ]] || fail "option.ini is no named pipe any more"
+grep -q "Is a named pipe" "$WORK/tabulon.log" || fail "no word of the pipe: $(cat "$WORK/tabulon.log")"
+rm -f "$DATA/option.ini"
+
+printf '[Interface]\ntop=notonTop\ncolor=Yellow\n' >"$DATA/option.ini"
+mkfifo "$DATA/skin_bu.jpg"
+start_within_two_seconds "skin_bu.jpg a named pipe"
+screenshot files_skin_pipe
+close_tabulon
+rm -f "$DATA/skin_bu.jpg" "$DATA/option.ini" "$DATA/autosave.tbn"
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "files: skipped the character device and the full disk (they need root)"
+    echo "files: passed"
+    exit 0
+fi
+
+mknod "$WORK/null" c 1 3
+chmod 666 "$WORK/null"
+ln -s "$WORK/null" "$DATA/autosave.tbn"
+ln -s "$WORK/null" "$DATA/option.ini"
+start_tabulon
+xdotool type --delay 80 "2+3"
+xdotool key Return
+sleep 0.3
+close_tabulon
+[[ -c "$WORK/null" ]] || fail "the device node was replaced: $(ls -l "$WORK/null")"
+[[ -L "$DATA/autosave.tbn" && -L "$DATA/option.ini" ]] || fail "the links were replaced"
+rm -f "$DATA/autosave.tbn" "$DATA/option.ini"
+
+mkdir "$FULL"
+mount -t tmpfs -o size=16k tabulon-e2e "$FULL" || fail "cannot mount a tmpfs"
+echo "earlier" >"$FULL/tape.tbn"
+dd if=/dev/zero of="$FULL/filler" bs=1k count=64 2>/dev/null || true
+start_tabulon
+xdotool key ctrl+s
+DIALOG=$(find_window "Save As") || fail "no Save As dialog"
+xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1 || xdotool windowfocus --sync "$DIALOG"
+sleep 0.3
+xdotool type --delay 20 "$FULL/tape.tbn"
+xdotool key Return
+BOX=$(find_window Tabulon) || fail "no message of the failed save"
+import -window "$BOX" "$ARTIFACTS/files_full_disk.png"
+echo "screenshot: $ARTIFACTS/files_full_disk.png"
+[[ "$(cat "$FULL/tape.tbn")" == "earlier" ]] || fail "the earlier tape changed"
+[[ -z "$(find "$FULL" -name '.tape.tbn.tmp-*')" ]] || fail "a temporary file was left"
+xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
+xdotool key Return
+sleep 0.3
+close_tabulon
+echo "files: passed"
