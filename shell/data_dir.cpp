@@ -1,14 +1,15 @@
 #include "shell/data_dir.h"
 
-#include <fcntl.h>
+#include "posix/file_read.h"
+#include "posix/file_write.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <string_view>
 #include <system_error>
 
 namespace shell {
@@ -40,66 +41,13 @@ fs::path dataHome() {
     return home.empty() ? fs::path() : home / ".local" / "share";
 }
 
-// The whole content of a regular file, opened without blocking.
-std::optional<std::string> readRegularFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat info {};
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.emplace();
-        std::array<char, 65536> buffer{};
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-            if (n == 0) {
-                break;
-            }
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                bytes.reset();
-                break;
-            }
-            bytes->append(buffer.data(), static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
-    return bytes;
-}
-
-// A new file in the folder of target, flushed, then renamed over target.
-bool writeFileSafely(const fs::path& target, std::string_view bytes) {
-    std::string temporary = (target.parent_path() / ".tabulon-XXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n > 0;
-        if (ok) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-    }
-    return ok;
-}
+// The largest file taken across: the size of the largest tape file that
+// Open reads.
+constexpr std::size_t maxAdopted = 16u << 20;
 
 bool copyRegularFile(const fs::path& from, const fs::path& to) {
-    const auto bytes = readRegularFile(from);
-    return bytes && writeFileSafely(to, *bytes);
+    const posix::ReadResult read = posix::readRegularFile(from, maxAdopted);
+    return read && static_cast<bool>(posix::writeFileSafely(to, read.bytes));
 }
 
 bool isRegularFile(const fs::path& path) {
