@@ -2,7 +2,6 @@
 
 #include "calc/key_list.h"
 #include "calc/key_table.h"
-#include "tape/intro.h"
 
 #include <string_view>
 
@@ -34,11 +33,8 @@ Form1::Form1(Services platform) : services(std::move(platform)) {
     // The start state: a fresh entry, exactness 10, the intro on the tape.
     Init();
     exactness = 10;
-    tape.historyCount = tape::kIntroLines;
+    tape.fillIntro();
     applyKeys(*this, Situation::Start);
-    for (std::size_t k = 0; k < tape::kIntro.size(); ++k) {
-        tape.history[k] = tape::kIntro[k];
-    }
 }
 
 void Form1::beep() {
@@ -58,8 +54,6 @@ void Form1::Init() {
 
 void Form1::C_clicked() {
     inBracket = false;
-    cmdLSkobka.enabled = true;
-    cmdRSkobka.enabled = false;
     Init();
     applyKeys(*this, Situation::Clear);
     dey.caption.clear();

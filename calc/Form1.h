@@ -3,6 +3,7 @@
 // the handlers by their names. The handlers live in files by subsystem.
 #pragma once
 
+#include "calc/interface_settings.h"
 #include "calc/recall.h"
 #include "calc/seams.h"
 #include "controls/controls.h"
@@ -65,6 +66,10 @@ class Form1 {
     // the window shows it and clears it.
     Text syntaxError;
 
+    // font, always on top, colour, autostart, Save with Exit; the menus show
+    // and change them, the settings file keeps them between sessions
+    InterfaceSettings settings;
+
     parser::clsExprParser parser;
     Services services;
 
@@ -103,6 +108,11 @@ class Form1 {
     void LSk();   // open bracket
     void RSk();   // close bracket
     void otriz(); // otricanie: sign change
+    // The bracket bookkeeping of a line the keys did not build (a paste, a
+    // tape line's expression): openBrackets counts its unclosed "(" (never
+    // below 0), inBracket says whether its last bracket opens one, and ")"
+    // is enabled while one is open.
+    void bracketsFromLine();
     void Backspace();
     void COch(); // "= C": evaluate and clear
 

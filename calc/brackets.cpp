@@ -4,6 +4,8 @@
 #include "calc/line_text.h"
 #include "parser/number_text.h"
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -110,8 +112,10 @@ void Form1::otriz() {
     if (curExpr.empty() || line::last(curExpr) == U'-') {
         return;
     }
-    if (controls::trim(curExpr) == controls::trim(curNumber)) {
-        // The line is the number being typed.
+    // The line is the number being typed. A deletion can leave "(" as the
+    // number: that line is a bracket, which the next case turns.
+    if (controls::trim(curExpr) == controls::trim(curNumber) &&
+        curNumber.find_first_of(U"()") == Text::npos) {
         curExpr = negated(curNumber);
         curNumber = curExpr;
         dey.caption = curExpr;
@@ -153,6 +157,23 @@ void Form1::Command5_clicked() {
     Text1.text = U"0 ";
     applyKeys(*this, Situation::Reciprocal);
     beep();
+}
+
+void Form1::bracketsFromLine() {
+    int open = 0;
+    char32_t lastBracket = 0;
+    for (const char32_t c : curExpr) {
+        if (c == U'(') {
+            ++open;
+            lastBracket = c;
+        } else if (c == U')') {
+            open = std::max(open - 1, 0);
+            lastBracket = c;
+        }
+    }
+    openBrackets = static_cast<std::int16_t>(std::min(open, 32767));
+    inBracket = openBrackets >= 1 && lastBracket == U'(';
+    cmdRSkobka.enabled = openBrackets >= 1;
 }
 
 } // namespace calc

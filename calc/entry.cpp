@@ -7,14 +7,6 @@ namespace calc {
 
 using line::endsWithOneOf;
 
-namespace {
-
-// Longest line and number a digit may still extend.
-constexpr std::size_t kMaxExpr = 220;
-constexpr std::size_t kMaxNumber = 12;
-
-} // namespace
-
 void Form1::Zifra_clicked(int index) {
     if (index < 0 || index > 9) {
         return;
@@ -30,7 +22,7 @@ void Form1::Zifra_clicked(int index) {
         line::dropLast(curExpr);
         curNumber.clear();
     }
-    if (curExpr.size() >= kMaxExpr || curNumber.size() >= kMaxNumber) {
+    if (curExpr.size() >= line::kMaxExpr || curNumber.size() >= line::kMaxNumber) {
         // Refused, silently; a zero dropped above stays dropped, and the
         // line must show it.
         if (curExpr != before) {

@@ -56,29 +56,67 @@ void closeBrackets(Form1& form, bool lowerCount) {
     }
 }
 
-// The line and its brackets before tidying: a text the parser rejects puts
-// them back, so the user can mend it.
+// What "=" and "= C" may change before they know whether the text has a
+// value: a text that fails puts all of it back, so the user can mend it.
 struct Saved {
-    Text curExpr;
+    explicit Saved(const Form1& form)
+        : curExpr(form.curExpr), curNumber(form.curNumber), openBrackets(form.openBrackets),
+          inBracket(form.inBracket), rightBracket(form.cmdRSkobka.enabled), text1(form.Text1.text),
+          text1Colour(form.Text1.foreColor), dey(form.dey.caption),
+          barValue(form.deyscroll.value()), barMax(form.deyscroll.max()),
+          barSmall(form.deyscroll.smallChange()), barLarge(form.deyscroll.largeChange()) {}
+
+    Text curExpr, curNumber;
     std::int16_t openBrackets;
-    bool inBracket;
+    bool inBracket, rightBracket;
+    Text text1;
+    controls::Colour text1Colour;
+    Text dey;
+    int barValue, barMax, barSmall, barLarge;
 };
 
 void restore(Form1& form, const Saved& saved) {
     form.curExpr = saved.curExpr;
+    form.curNumber = saved.curNumber;
     form.openBrackets = saved.openBrackets;
     form.inBracket = saved.inBracket;
-    form.showCurrentLine();
-    form.syntaxError = controls::fromUtf8(form.parser.ErrorDescription());
+    form.cmdRSkobka.enabled = saved.rightBracket;
+    form.Text1.text = saved.text1;
+    form.Text1.foreColor = saved.text1Colour;
+    // The bar's Change redraws dey on the way; the saved caption comes last.
+    controls::ScrollBar& bar = form.deyscroll;
+    bar.setMax(saved.barMax);
+    bar.setValue(saved.barValue);
+    bar.setMax(saved.barMax);
+    bar.setSmallChange(saved.barSmall);
+    bar.setLargeChange(saved.barLarge);
+    form.dey.caption = saved.dey;
 }
 
-// Evaluates the tidied line; false (with the form restored) when the parser
-// rejects it.
+// Why the window cannot give the text a value; "" when it can. A name that
+// is no function, constant or unit is a variable, and nothing in the window
+// sets one.
+Text failure(const Form1& form, Evaluation::Status status) {
+    if (status != Evaluation::Status::Ok) {
+        return controls::fromUtf8(form.parser.ErrorDescription());
+    }
+    if (form.parser.VarTop() >= 1) {
+        return controls::fromUtf8("unknown name: " + form.parser.VarName(1));
+    }
+    return {};
+}
+
+// Evaluates the tidied line. False, with everything as saved and the
+// reason in syntaxError, when it has no value: a syntax error, a failed
+// evaluation (division by zero, overflow, a domain error) or an unknown
+// name.
 bool evaluate(Form1& form, const Saved& saved, Text& line, Text& result) {
     form.syntaxError.clear();
     const Evaluation value = EvaluateText(form.parser, form.curExpr);
-    if (value.status == Evaluation::Status::SyntaxError) {
+    Text why = failure(form, value.status);
+    if (value.status != Evaluation::Status::Ok || !why.empty()) {
         restore(form, saved);
+        form.syntaxError = why.empty() ? Text(U"no finite value") : std::move(why);
         return false;
     }
     result = RoundResult(value.text, form.exactness);
@@ -98,14 +136,14 @@ void Form1::Command2_clicked() {
     if (refused(curExpr)) {
         return;
     }
-    const Saved saved{curExpr, openBrackets, inBracket};
+    const Saved saved(*this);
     tidyEnd(*this);
     closeBrackets(*this, false);
     cmdRSkobka.enabled = openBrackets >= 1;
     Text finished;
     Text result;
     if (!evaluate(*this, saved, finished, result)) {
-        beep(); // the key sounds; the window shows why nothing was evaluated
+        beep(); // the key sounds; the window shows why there is no result
         return;
     }
     if (controls::trim(finished) != controls::trim(lastStored(tape))) {
@@ -123,7 +161,7 @@ void Form1::COch() {
     if (refused(curExpr)) {
         return;
     }
-    const Saved saved{curExpr, openBrackets, inBracket};
+    const Saved saved(*this);
     tidyEnd(*this);
     closeBrackets(*this, true);
     Text finished;
@@ -131,7 +169,8 @@ void Form1::COch() {
     if (!evaluate(*this, saved, finished, result)) {
         return;
     }
-    if (tape.dey2.caption != finished) {
+    // The same test as "=": dey2 may show only the tail of a long line.
+    if (controls::trim(finished) != controls::trim(lastStored(tape))) {
         tape.append(finished);
     }
     Init();

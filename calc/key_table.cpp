@@ -1,6 +1,7 @@
 #include "calc/key_table.h"
 
 #include "calc/Form1.h"
+#include "calc/line_text.h"
 
 #include <optional>
 #include <string_view>
@@ -38,6 +39,8 @@ constexpr std::size_t kColumns = 10;
 constexpr Row kTable[] = {
     // columns: Zifra(0) tochka operators ( ) +/- 1/x Del =,=C ?
     {Situation::Start,             "-+-+-++-++"},
+    {Situation::New,               "++-+-..-.+"},
+    {Situation::Picked,            "..+..+.++."},
     {Situation::Clear,             "-+-+-..-.+"},
     {Situation::MouseDigit,        "+.+..++++-"},
     {Situation::KeyboardDigit,     "+.+..++++."},
@@ -67,10 +70,6 @@ static_assert([] {
     return true;
 }());
 
-bool endsInOperator(const Text& expr) {
-    return !expr.empty() && Text(U"/*-+").find(expr.back()) != Text::npos;
-}
-
 // Whether the key of a column goes on, or nullopt when it is untouched.
 std::optional<bool> decide(const Form1& form, char s) {
     switch (s) {
@@ -83,7 +82,7 @@ std::optional<bool> decide(const Form1& form, char s) {
     case 'n':
         return form.openBrackets != 0;
     case 'e':
-        return !endsInOperator(form.curExpr);
+        return !line::endsWithOneOf(form.curExpr, U"/*-+");
     case 'i':
         return form.inBracket;
     case 'u':

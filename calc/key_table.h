@@ -8,6 +8,8 @@ class Form1;
 
 enum class Situation {
     Start,
+    New,               // the New command
+    Picked,            // a number transferred from a line (zamena)
     Clear,             // "C"
     MouseDigit,        // a digit by mouse, taken
     KeyboardDigit,     // a digit by keyboard, taken

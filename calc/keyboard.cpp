@@ -7,9 +7,6 @@ namespace calc {
 
 namespace {
 
-constexpr std::size_t kMaxExpr = 220;
-constexpr std::size_t kMaxNumber = 12;
-
 // The keyboard's own digit: it beeps first, keeps a leading zero and tests
 // Zifra(0) for "0". False when a refused "0" goes on to the focused control.
 bool keyboardDigit(Form1& form, char32_t d) {
@@ -65,7 +62,7 @@ bool Form1::KeyPress(char32_t character) {
     case U'7':
     case U'8':
     case U'9':
-        if (curExpr.size() < kMaxExpr && curNumber.size() < kMaxNumber) {
+        if (curExpr.size() < line::kMaxExpr && curNumber.size() < line::kMaxNumber) {
             return keyboardDigit(*this, character);
         }
         return true;

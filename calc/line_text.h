@@ -11,6 +11,10 @@ namespace calc::line {
 
 using controls::Text;
 
+// A digit is refused once the line or the number is this long.
+inline constexpr std::size_t kMaxExpr = 220;
+inline constexpr std::size_t kMaxNumber = 12;
+
 // The last character, or 0 for an empty text.
 inline char32_t last(std::u32string_view text) {
     return text.empty() ? 0 : text.back();

@@ -2,31 +2,28 @@
 // its transfer into the current expression (zamena), and a tape line's
 // expression taken with the right button.
 #include "calc/Form1.h"
+#include "calc/key_table.h"
+#include "calc/line_text.h"
 #include "parser/number_text.h"
 #include "tape/pointer.h"
 
 namespace calc {
+
+using line::isOneOf;
 
 namespace {
 
 constexpr controls::Colour kPreviewColour = 0xFF0000; // blue
 constexpr controls::Colour kTextColour = 0x800000;    // the edit box's own
 
-// The line of tape label N: the entry historyCount - (N - 1), whatever the
-// view shows. nullptr when that index lies outside the list.
+// The line of tape label N: the entry the label shows. nullptr when it
+// shows none.
 const Text* tapeLine(const tape::Tape& tape, int N) {
-    if (N < 2 || N > 6) {
-        return nullptr;
-    }
-    const int index = tape.historyCount - (N - 1);
+    const int index = tape.shownEntry(N);
     if (index < 0 || index >= static_cast<int>(tape.history.size())) {
         return nullptr;
     }
     return &tape.history[static_cast<std::size_t>(index)];
-}
-
-bool isOneOf(char32_t c, std::u32string_view set) {
-    return set.find(c) != std::u32string_view::npos;
 }
 
 Text negatedText(const Text& number) {
@@ -43,6 +40,50 @@ void preview(Form1& form, const Text& line, const Text& shown, int x) {
     if (controls::valueOf(form.pickedNumber) != 0) {
         form.Text1.text = form.pickedNumber + U" ";
         form.Text1.foreColor = kPreviewColour;
+    }
+}
+
+// The transfer into an expression with operators: multiplied onto a
+// closing bracket, appended after an operator, or in place of the last
+// number.
+void transferIntoExpression(Form1& f) {
+    using controls::trim;
+    using controls::valueOf;
+    const auto n = [&f] { return trim(f.curNumber); };
+    Text& e = f.curExpr;
+    if (e.back() == U')') {
+        // multiplied onto the bracket, without its minus
+        if (f.curNumber.front() == U'-') {
+            f.curNumber = negatedText(f.curNumber);
+        }
+        e += U"*" + n();
+        f.showCurrentLine();
+    }
+    if (isOneOf(e.back(), U"+,(-")) {
+        // A negative number takes the place of a trailing operator, but not
+        // of an open bracket, which openBrackets still counts.
+        if (valueOf(f.curNumber) < 0 && e.back() != U'(') {
+            e.pop_back();
+        }
+        e += n();
+        f.showCurrentLine();
+        return;
+    }
+    // Replaces the last number; k counts from 1, 0 for none. A ")" there
+    // stays closed: the bracket is not counted open again.
+    std::size_t k = e.find_last_of(U"*,/+()-") + 1;
+    if (k >= 2 && e[k - 1] == U'-' && isOneOf(e[k - 2], U"*/")) {
+        --k; // the minus goes with the old number
+    }
+    e = trim(std::u32string_view(e).substr(0, k)) + n();
+    f.showCurrentLine();
+    if (valueOf(f.curNumber) < 0 && k >= 2 && k <= e.size()) {
+        if (e[k - 1] == U'+') {
+            e = e.substr(0, k - 1) + n();
+        } else if (e[k - 1] == U'-') {
+            e = e.substr(0, k - 1) + U"+" + trim(negatedText(f.curNumber));
+        }
+        f.showCurrentLine();
     }
 }
 
@@ -73,6 +114,7 @@ void Form1::deyN_MouseUp(int N, MouseButton button) {
             return;
         }
         curExpr = line->substr(0, equals);
+        bracketsFromLine();
         showCurrentLine();
     } else if (button == MouseButton::Left) {
         zamena();
@@ -116,54 +158,24 @@ void Form1::zamena() {
         curExpr = U"(" + n();
         showCurrentLine();
     } else if (curExpr.find_first_of(U"-+*/(", 1) == Text::npos) {
-        // a single number, perhaps signed: replaced
+        // a single number, perhaps signed: replaced, with any bracket around
+        // it, which the count then forgets
+        const bool hadBracket = curExpr.find_first_of(U"()") != Text::npos;
         curExpr = n();
         dey.caption = curExpr;
+        if (hadBracket) {
+            bracketsFromLine();
+        }
     } else {
-        if (curExpr.back() == U')') {
-            // multiplied onto the bracket, without its minus
-            if (curNumber.front() == U'-') {
-                curNumber = negatedText(curNumber);
-            }
-            curExpr += U"*" + n();
-            showCurrentLine();
-        }
-        if (isOneOf(curExpr.back(), U"+,(-")) {
-            if (valueOf(curNumber) >= 0) {
-                curExpr += n();
-            } else {
-                // a negative number takes the trailing operator's place
-                curExpr.pop_back();
-                curExpr += n();
-            }
-            showCurrentLine();
-        } else {
-            // replaces the last number; k counts from 1, 0 for none
-            std::size_t k = curExpr.find_last_of(U"*,/+()-") + 1;
-            if (k >= 1 && curExpr[k - 1] == U')') {
-                ++openBrackets;
-                cmdRSkobka.enabled = true;
-            }
-            if (k >= 2 && curExpr[k - 1] == U'-' && isOneOf(curExpr[k - 2], U"*/")) {
-                --k; // the minus goes with the old number
-            }
-            curExpr = trim(std::u32string_view(curExpr).substr(0, k)) + n();
-            showCurrentLine();
-            if (valueOf(curNumber) < 0 && k >= 2 && k <= curExpr.size()) {
-                if (curExpr[k - 1] == U'+') {
-                    curExpr = curExpr.substr(0, k - 1) + n();
-                } else if (curExpr[k - 1] == U'-') {
-                    curExpr = curExpr.substr(0, k - 1) + U"+" + trim(negatedText(curNumber));
-                }
-                showCurrentLine();
-            }
-        }
+        transferIntoExpression(*this);
     }
 
-    for (controls::Key* key :
-         {&cmdMinus, &cmdDelen, &cmdPlus, &cmdProizv, &CE, &Command2, &CO, &Command3}) {
-        key->enabled = true;
+    // A number picked from text the keys did not build may carry brackets;
+    // they count as typed ones would.
+    if (pickedNumber.find_first_of(U"()") != Text::npos) {
+        bracketsFromLine();
     }
+    applyKeys(*this, Situation::Picked);
 }
 
 } // namespace calc

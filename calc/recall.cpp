@@ -54,10 +54,12 @@ bool walking(const Form1& f) {
            r.entryText == f.tape.history[static_cast<std::size_t>(r.entry)];
 }
 
-// As the right click on a tape line: the line's expression, nothing else.
+// As the right click on a tape line: the line's expression and its
+// brackets.
 void recallEntry(Form1& f, int index) {
     const Text& entry = f.tape.history[static_cast<std::size_t>(index)];
     f.curExpr = entry.substr(0, entry.find(U'='));
+    f.bracketsFromLine();
     f.showCurrentLine();
     followView(f.tape, index);
     RecallWalk& r = f.recall;
@@ -81,6 +83,7 @@ void Form1::recallUp() {
     }
     if (!onWalk) {
         recall.saved = curExpr;
+        recall.savedBrackets = {openBrackets, inBracket, cmdRSkobka.enabled};
     }
     recallEntry(*this, index);
 }
@@ -95,6 +98,9 @@ void Form1::recallDown() {
         return;
     }
     curExpr = recall.saved;
+    openBrackets = recall.savedBrackets.openBrackets;
+    inBracket = recall.savedBrackets.inBracket;
+    cmdRSkobka.enabled = recall.savedBrackets.rightBracket;
     showCurrentLine();
     recall = {};
 }

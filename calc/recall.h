@@ -11,9 +11,14 @@ namespace calc {
 // left it; any edit of the line, the number, the brackets or the tape ends
 // it, and the next Up starts again from the newest entry.
 struct RecallWalk {
-    int entry = -1;           // the tape entry on the line; -1: no walk
-    controls::Text saved;     // curExpr before the first Up
-    controls::Text entryText; // the entry as it was recalled
+    int entry = -1;       // the tape entry on the line; -1: no walk
+    controls::Text saved; // curExpr before the first Up
+    struct Brackets {
+        std::int16_t openBrackets = 0;
+        bool inBracket = false;
+        bool rightBracket = false; // cmdRSkobka enabled
+    } savedBrackets;               // and its bracket bookkeeping
+    controls::Text entryText;      // the entry as it was recalled
     // What the last Up or Down left.
     controls::Text line;
     controls::Text number;

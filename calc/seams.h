@@ -5,6 +5,7 @@
 #include "controls/text.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace tape {
@@ -47,6 +48,37 @@ class Topmost {
     virtual ~Topmost() = default;
     virtual bool ticked() const = 0; // the tick of "Always on Top"
     virtual void setTopmost(bool on) = 0;
+};
+
+// Lowers a ticked window for its lifetime and raises it again afterwards,
+// however the code that opened a dialog or box ends.
+class TopmostLift {
+  public:
+    explicit TopmostLift(Topmost* topmost)
+        : lifted(topmost != nullptr && topmost->ticked() ? topmost : nullptr) {
+        if (lifted != nullptr) {
+            lifted->setTopmost(false);
+        }
+    }
+    ~TopmostLift() {
+        if (lifted != nullptr) {
+            lifted->setTopmost(true);
+        }
+    }
+    TopmostLift(const TopmostLift&) = delete;
+    TopmostLift& operator=(const TopmostLift&) = delete;
+
+  private:
+    Topmost* lifted;
+};
+
+// The settings file: the keys of its one section, read and written one at
+// a time. Keys and values are ASCII.
+class SettingsStore {
+  public:
+    virtual ~SettingsStore() = default;
+    virtual std::string read(const std::string& key) = 0; // "" when missing or unreadable
+    [[nodiscard]] virtual bool write(const std::string& key, const std::string& value) = 0;
 };
 
 // A message box with an OK button, for a command that could not do its work.

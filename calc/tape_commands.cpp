@@ -1,8 +1,8 @@
 // The tape commands of the Option menu: Save As, Open, New, Print, Paste,
 // and the autosave write of the shutdown.
 #include "calc/Form1.h"
+#include "calc/key_table.h"
 #include "tape/clsDialog.h"
-#include "tape/intro.h"
 #include "tape/tape_file.h"
 
 #include <algorithm>
@@ -14,28 +14,6 @@ namespace calc {
 namespace {
 
 constexpr std::u32string_view kTapeFilter = U"Tabulon (*.tbn|*.tbn";
-
-// Takes "Always on Top" away while a dialog is open and gives it back
-// however the command ends.
-class TopmostLift {
-  public:
-    explicit TopmostLift(Topmost* topmost)
-        : topmost_(topmost != nullptr && topmost->ticked() ? topmost : nullptr) {
-        if (topmost_ != nullptr) {
-            topmost_->setTopmost(false);
-        }
-    }
-    ~TopmostLift() {
-        if (topmost_ != nullptr) {
-            topmost_->setTopmost(true);
-        }
-    }
-    TopmostLift(const TopmostLift&) = delete;
-    TopmostLift& operator=(const TopmostLift&) = delete;
-
-  private:
-    Topmost* topmost_;
-};
 
 enum class DialogKind { Open, Save };
 
@@ -105,28 +83,16 @@ void Form1::mnuOpen_clicked() {
 }
 
 void Form1::mnuNew_clicked() {
+    // The brackets go as with "C": a ")" still enabled, or an inBracket
+    // still set, would build a line closing a bracket it never opened.
+    inBracket = false;
     Init();
     exactness = 10;
-    tape.historyCount = tape::kIntroLines;
-
-    for (controls::Key* key : {&cmdMinus, &cmdDelen, &cmdPlus, &cmdProizv, &cmdRSkobka, &CE}) {
-        key->enabled = false;
-    }
-    for (controls::Key* key : {&tochka, &Command4, &Zifra[0]}) {
-        key->enabled = true;
-    }
-
-    tape.dey6.caption = tape::kIntro[0];
-    tape.dey5.caption = tape::kIntro[1];
-    tape.dey4.caption = tape::kIntro[2];
-    tape.dey3.caption = tape::kIntro[3];
-    tape.dey2.caption = tape::kIntro[4];
+    applyKeys(*this, Situation::New);
+    // The view at position 5 would show nothing new: the labels show the
+    // intro block themselves.
+    tape.startOver();
     dey.caption.clear();
-
-    for (std::size_t i = 0; i < tape.history.size(); ++i) {
-        tape.history[i] = i < tape::kIntro.size() ? Text(tape::kIntro[i]) : Text();
-    }
-    tape.IzStek(tape::kIntroLines);
 }
 
 void Form1::mnuPrint_clicked() {
@@ -156,6 +122,9 @@ void Form1::mnuPaste_clicked() {
     }
     curNumber = controls::trim(clip);
     curExpr = controls::trim(curExpr) + curNumber;
+    if (curNumber.find_first_of(U"()") != Text::npos) {
+        bracketsFromLine(); // brackets it brings count as typed ones would
+    }
     Text1.text = curNumber;
     showCurrentLine();
 }

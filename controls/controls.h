@@ -26,7 +26,6 @@ struct Label {
 struct EditBox {
     Text text;
     Colour foreColor = 0x800000;
-    bool italic = true;
 };
 
 struct MenuItem {

@@ -147,9 +147,9 @@ void MainWindow::refresh() {
     QPalette pal = Text1_->palette();
     pal.setColor(QPalette::Text, ap::desktopColour(form_.Text1.foreColor));
     Text1_->setPalette(pal);
-    if (Text1_->font().italic() != form_.Text1.italic) {
+    if (Text1_->font().italic() != form_.settings.italicFont) {
         QFont font = Text1_->font();
-        font.setItalic(form_.Text1.italic);
+        font.setItalic(form_.settings.italicFont);
         Text1_->setFont(font);
     }
 

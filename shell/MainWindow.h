@@ -57,7 +57,7 @@ class MainWindow : public QWidget {
     // ---- settings that live in the menus
     bool onTopTicked() const;
     void setTopmost(bool on); // the window flag only, not the tick
-    bool fontItalic() const { return form_.Text1.italic; }
+    bool fontItalic() const { return form_.settings.italicFont; }
     void runFontCommand(); // mnuFont
     void chooseColour(const QString& itemName);
     // mPopRestore: normal state, shown and active. A window left minimized
@@ -113,6 +113,7 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
     bool handleKeyPress(QKeyEvent* event);
+    void noteEvent(QObject* watched, QEvent::Type type);
     bool handleBesideKeys(QKeyEvent* event); // copy and recall
     bool handleWheel(QWidget* target, QWheelEvent* event);
     bool isMenuShortcut(const QKeyEvent* event) const;

@@ -4,6 +4,7 @@
 // without the window (a lost display) can still save it.
 #pragma once
 
+#include "calc/seams.h"
 #include "ini/ini_document.h"
 #include "posix/file_write.h"
 
@@ -13,7 +14,7 @@
 
 namespace shell {
 
-class SettingsFile {
+class SettingsFile : public calc::SettingsStore {
   public:
     // A larger file, or one that cannot be read, is read as empty and left
     // as it is.
@@ -24,9 +25,9 @@ class SettingsFile {
     explicit SettingsFile(std::filesystem::path file);
 
     // The key of the section "Interface"; "" when missing.
-    std::string read(const std::string& key);
+    std::string read(const std::string& key) override;
     // Sets the key in memory; the user's other lines stay as they are.
-    bool write(const std::string& key, const std::string& value);
+    bool write(const std::string& key, const std::string& value) override;
 
     // Writes what is held to the file.
     posix::WriteResult save();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/key_list.h"
+#include "tape/pointer.h"
 
 #include <QFont>
 #include <QRect>
@@ -13,7 +14,6 @@ namespace shell {
 
 inline constexpr int kClientWidth = 4260; // twips
 inline constexpr int kClientHeight = 4485;
-inline constexpr int kCharCell = 148; // width of a tape character in twips
 
 // Where an on-screen key stands (twips) and the size of its caption; its
 // picture lies at the same top left, stretched to kKeyPicture.

@@ -3,6 +3,7 @@
 // the autosaved tape, and the exits that write nothing.
 #include "shell/MainWindow.h"
 
+#include "calc/interface_settings.h"
 #include "shell/SettingsFile.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/font_style.h"
@@ -61,35 +62,28 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-// Each key is applied as stored; an empty "top" or "color" ends the
-// sequence, any other unknown value changes nothing. The keys come from the
-// settings file as it was read at start.
+// The model reads the stored settings (the file as it was read at start);
+// what it read is shown and applied in the same order: font, always on top,
+// colour, then the two ticks. An empty "top" or "color" ends the reading,
+// any other unknown value changes nothing.
 void MainWindow::runActivation() {
-    const auto read = [this](const char* key) {
-        return QString::fromStdString(settings_.read(key));
-    };
-
-    if (appearance::applyStoredFont(read("font"), *action("mnuFont"), fontWidgets())) {
-        form_.Text1.italic = Text1_->font().italic();
+    const calc::StoredSettings read = calc::readStoredSettings(settings_, form_.settings);
+    if (read.font) {
+        appearance::applyStoredFont(appearance::fontSettingValue(form_.settings.italicFont),
+                                    *action("mnuFont"), fontWidgets());
         refresh();
     }
-
-    const QString top = read("top");
-    if (top.isEmpty()) {
-        return;
+    if (read.top) {
+        onTop_->apply();
     }
-    onTop_->applyStored(top);
-
-    const QString colour = read("color");
-    if (colour.isEmpty()) {
-        return;
+    if (read.colour) {
+        if (const auto scheme =
+                appearance::schemeFromStored(QString::fromStdString(form_.settings.colour))) {
+            chooseColour(QString::fromLatin1(appearance::schemeRow(*scheme).objectName));
+        }
     }
-    if (const auto scheme = appearance::schemeFromStored(colour)) {
-        chooseColour(QString::fromLatin1(appearance::schemeRow(*scheme).objectName));
-    }
-
-    action("mStart")->setChecked(read("autostart") == "true");
-    action("mnuSExit")->setChecked(read("autosave") == "true");
+    action("mStart")->setChecked(form_.settings.autostart);
+    action("mnuSExit")->setChecked(form_.settings.autosave);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -100,22 +94,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::storeSettings() {
-    const auto write = [this](const char* key, const QString& value) {
-        settings_.write(key, value.toStdString());
-    };
-    write("autosave", action("mnuSExit")->isChecked() ? "true" : "false");
-    write("autostart", action("mStart")->isChecked() ? "true" : "false");
-    write("font", appearance::fontSettingValue(form_.Text1.italic));
-    write("top", onTop_->storedValue());
-    std::array<QAction*, appearance::schemeCount> items{};
-    for (int i = 0; i < appearance::schemeCount; ++i) {
-        items[static_cast<size_t>(i)] = action(QString::fromLatin1(
-            appearance::schemeRow(static_cast<appearance::Scheme>(i)).objectName));
-    }
-    const QString colour = appearance::ColourScheme::storedName(items);
-    if (!colour.isEmpty()) {
-        write("color", colour);
-    }
+    // Into the file's text held in memory, which cannot fail; save() reports.
+    static_cast<void>(calc::writeSettings(settings_, form_.settings));
 }
 
 void MainWindow::runShutdown(Answer who) {
@@ -127,7 +107,7 @@ void MainWindow::runShutdown(Answer who) {
         tray_->remove();
     }
     storeSettings();
-    saveSessionFiles(action("mnuSExit")->isChecked(), who);
+    saveSessionFiles(form_.settings.autosave, who);
     sessionSaved_ = true;
 }
 
@@ -188,7 +168,7 @@ void MainWindow::saveForSession() {
         return;
     }
     storeSettings();
-    saveSessionFiles(action("mnuSExit")->isChecked(), Answer::Nobody);
+    saveSessionFiles(form_.settings.autosave, Answer::Nobody);
 }
 
 void MainWindow::endBySignal() {
@@ -208,7 +188,7 @@ void MainWindow::endBySignal() {
 void MainWindow::saveAtLostDisplay() {
     // Only the menus' ticks are read here; nothing talks to the display.
     storeSettings();
-    saveSessionFiles(action("mnuSExit")->isChecked(), Answer::Nobody);
+    saveSessionFiles(form_.settings.autosave, Answer::Nobody);
 }
 
 void MainWindow::bringToFront() {

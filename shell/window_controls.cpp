@@ -74,7 +74,7 @@ void MainWindow::buildRuledLines(const Twips& twips) {
 }
 
 void MainWindow::buildTapeLines(const Twips& twips) {
-    const QFont font = withCellWidth(tapeFont(), kCharCell / twips.perPixel());
+    const QFont font = withCellWidth(tapeFont(), tape::kCellTwips / twips.perPixel());
     const auto makeTapeLabel = [&](const QString& name, const QRect& place) {
         auto* label = new TapeLabel(client_);
         label->setObjectName(name);

@@ -58,6 +58,9 @@ void MainWindow::buildOptionMenu() {
     option->addSeparator();
     QAction* start = addAction(option, "mStart", "Autostart");
     start->setCheckable(true);
+    start->setChecked(form_.settings.autostart);
+    connect(start, &QAction::toggled, this,
+            [this](bool ticked) { form_.settings.autostart = ticked; });
     connect(start, &QAction::triggered, this, [this](bool ticked) {
         appearance::mStart_clicked(
             ticked, appearance::autostartDir(),
@@ -65,7 +68,9 @@ void MainWindow::buildOptionMenu() {
     });
     QAction* saveWithExit = addAction(option, "mnuSExit", "Save with Exit", QKeySequence("Ctrl+A"));
     saveWithExit->setCheckable(true);
-    saveWithExit->setChecked(true);
+    saveWithExit->setChecked(form_.settings.autosave);
+    connect(saveWithExit, &QAction::toggled, this,
+            [this](bool ticked) { form_.settings.autosave = ticked; });
     option->addSeparator();
     connect(addAction(option, "mnuExit", "&Exit", QKeySequence("Ctrl+X")), &QAction::triggered,
             this, &MainWindow::exitNow);
@@ -77,8 +82,8 @@ void MainWindow::buildInterfaceMenu() {
     connect(addAction(interface, "mnuFont", "&Direct Font"), &QAction::triggered, this,
             &MainWindow::runFontCommand);
     // The click of onTop sets the window flag from the new tick.
-    onTop_ =
-        std::make_unique<appearance::OnTop>(*this, addAction(interface, "onTop", "Always on &Top"));
+    onTop_ = std::make_unique<appearance::OnTop>(
+        *this, addAction(interface, "onTop", "Always on &Top"), form_.settings.onTop);
     QMenu* colour = interface->addMenu("&Colour");
     colour->setObjectName("mnuColour");
     auto* schemes = new QActionGroup(this);
@@ -94,7 +99,10 @@ void MainWindow::buildInterfaceMenu() {
         schemes->addAction(item);
         connect(item, &QAction::triggered, this, [this, name] { chooseColour(name); });
     }
-    actions_["mnuStandart"]->setChecked(true);
+    if (const auto scheme =
+            appearance::schemeFromStored(QString::fromStdString(form_.settings.colour))) {
+        actions_[QString::fromLatin1(appearance::schemeRow(*scheme).objectName)]->setChecked(true);
+    }
 }
 
 void MainWindow::buildExactnessMenu() {
@@ -126,7 +134,7 @@ std::vector<QWidget*> MainWindow::fontWidgets() {
 }
 
 void MainWindow::runFontCommand() {
-    form_.Text1.italic = appearance::mnuFont_clicked(*action("mnuFont"), fontWidgets());
+    form_.settings.italicFont = appearance::mnuFont_clicked(*action("mnuFont"), fontWidgets());
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "tape/Tape.h"
 
 #include "tape/intro.h"
+#include "tape/line_window.h"
 #include "tape/numberAt.h"
 
 namespace tape {
@@ -15,6 +16,17 @@ Tape::Tape() {
         bar(N).onChange = [this, N] { chan(N); };
     }
     VSl1.onChange = [this] { VSl1_Change(); };
+    showIntroEntries();
+}
+
+void Tape::showIntroEntries() {
+    for (int N = 2; N <= 6; ++N) {
+        shown[static_cast<std::size_t>(N)] = kIntroLines - (N - 1);
+    }
+}
+
+int Tape::shownEntry(int N) const {
+    return N >= 2 && N <= 6 ? shown[static_cast<std::size_t>(N)] : -1;
 }
 
 controls::Label& Tape::label(int N) {
@@ -45,6 +57,21 @@ controls::ScrollBar& Tape::bar(int N) {
     default:
         return sdey6;
     }
+}
+
+void Tape::fillIntro() {
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        history[i] = i < kIntro.size() ? Text(kIntro[i]) : Text();
+    }
+    historyCount = kIntroLines;
+}
+
+void Tape::startOver() {
+    fillIntro();
+    for (int N = 2; N <= 6; ++N) {
+        label(N).caption = kIntro[static_cast<std::size_t>(6 - N)];
+    }
+    showIntroEntries();
 }
 
 void Tape::append(const Text& line) {
@@ -79,15 +106,16 @@ void Tape::showView(int p) {
             continue;
         }
         const Text& line = history[static_cast<std::size_t>(index)];
-        controls::Label& shown = label(N);
-        shown.caption = line;
-        if (line.size() > 26) {
+        shown[static_cast<std::size_t>(N)] = index;
+        controls::Label& shownLabel = label(N);
+        shownLabel.caption = line;
+        if (textLength(line) > kTapeLabelChars) {
             controls::ScrollBar& b = bar(N);
             const int len = textLength(line);
             b.setMax(len);
-            b.setValue(len - 22);
+            b.setValue(len - kValueBehindEnd);
             // The bar's change may have drawn a window; the tail wins.
-            shown.caption = line.substr(line.size() - 23);
+            shownLabel.caption = line.substr(line.size() - kTapeTailChars);
         }
     }
 }
@@ -97,27 +125,10 @@ void Tape::chan(int N) {
     if (index < 0 || index >= kHistorySize) {
         return;
     }
-    const Text& line = history[static_cast<std::size_t>(index)];
-    if (line.empty()) {
-        return;
+    // The newest entries' windows, whatever the view shows.
+    if (showWindow(history[static_cast<std::size_t>(index)], bar(N), label(N))) {
+        shown[static_cast<std::size_t>(N)] = index;
     }
-    controls::ScrollBar& b = bar(N);
-    const int v = b.value();
-    if (v < 2) {
-        return; // the window starts at character v-1
-    }
-    const int len = textLength(line);
-    const Text last = numberAt(line, position16(line.size()));
-    if (v - 1 >= len - textLength(last)) {
-        return;
-    }
-    // A window start on an operator gives an empty number, a step of 0:
-    // the bar then keeps its former step.
-    const int step = textLength(numberAt(line, position16(static_cast<std::size_t>(v - 1))));
-    b.setSmallChange(step);
-    b.setLargeChange(step);
-    label(N).caption = line.substr(static_cast<std::size_t>(v - 2), 27);
-    b.setMax(len);
 }
 
 void Tape::VSl1_Change() {

@@ -32,6 +32,13 @@ class Tape {
     controls::Label& label(int N);
     controls::ScrollBar& bar(int N);
 
+    // The intro block as entries 0 to 4, every later entry empty, and
+    // historyCount 5. The labels keep what they show.
+    void fillIntro();
+    // fillIntro, and the labels show the intro block: dey6 entry 0 down to
+    // dey2 entry 4. Bars and VSl1 keep their values.
+    void startOver();
+
     // Stores the line at historyCount, counts it and shows the newest five.
     void append(const Text& line);
     // Shows the five entries below position p (IzStek: "from the stack").
@@ -41,9 +48,17 @@ class Tape {
     // Change of VSl1.
     void VSl1_Change();
 
+    // The entry label N shows: the one the last view put there, or the
+    // newer one whose window its bar drew since; -1 when it shows none.
+    // At start and after New, the intro block's: dey2 entry 4 to dey6 entry 0.
+    int shownEntry(int N) const;
+
   private:
     // IzStek without its range check; position p shows entries p-5 to p-1.
     void showView(int p);
+    void showIntroEntries();
+
+    std::array<int, 7> shown{}; // [2] to [6], as shownEntry
 };
 
 } // namespace tape

@@ -36,6 +36,15 @@ TEST(Brackets, OpenAndClose) {
          {.expr = "((2)", .openBrackets = 1, .inBracket = 0, .keys = "++++++-++-"}},
         {"close drops a dangling point", "( 2 . )", {.expr = "(2)"}},
         {"operator after a bracket", "( 2 ) +", {.expr = "(2)+"}},
+        {"New forgets an open bracket",
+         "( ( New",
+         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "++-+-++-++"}},
+        {"after New a deleted operator enables no close",
+         "( New 1 / Del",
+         {.expr = "1", .openBrackets = 0, .inBracket = 0, .keys = "-+++-++++-"}},
+        {"New after a Del that switched ( off",
+         "( 2 ) Del New",
+         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "++-+-++-++"}},
     };
     runTable(cases);
 }
@@ -48,6 +57,9 @@ TEST(SignChange, Table) {
         {"fraction", ". 5 +/-", {.expr = "-0.5", .number = "-0.5"}},
         {"open bracket", "( +/-", {.expr = "-(", .dey = "-("}},
         {"open bracket back", "( +/- +/-", {.expr = "(", .dey = "("}},
+        {"open bracket with the bracket left in the number by deletions",
+         "( 8 k:- k:< k:0 Esc Del k:-",
+         {.expr = "-(", .openBrackets = 1, .inBracket = 1}},
         {"plus becomes minus", "5 + 3 +/-", {.expr = "5-3", .number = "-3", .text1 = "-3 "}},
         {"minus becomes plus", "5 - 3 +/-", {.expr = "5+3", .number = "-3"}},
         {"sign after times", "5 X 3 +/-", {.expr = "5*-3", .number = "-3"}},

@@ -107,6 +107,13 @@ TEST(EqualClear, Table) {
         {"space evaluates and clears", "2 + 3 k:_", {.expr = "", .lastLine = "2+3=5"}},
         {"repeat of the line on dey2", "2 + 3 =C 2 + 3 =C", {.historyCount = 6}},
         {"after = the same line is not repeated", "2 + 3 = =C", {.historyCount = 6}},
+        {"a line longer than dey2 shows goes on once by = then = C",
+         "1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 = =C",
+         {.lastLine = "1+1+1+1+1+1+1+1+1+1+1+1+1+1=14", .historyCount = 6}},
+        {"= C twice on a long line goes on once",
+         "1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 =C 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + "
+         "1 + 1 + 1 + 1 + 1 + 1 =C",
+         {.historyCount = 6}},
         {"keyboard zero kept after =C", "2 =C k:05", {.expr = "05", .number = "05"}},
     };
     runTable(cases);
@@ -149,11 +156,77 @@ TEST(Equal, RejectedTextStaysForEditing) {
     }
 }
 
-TEST(Equal, FailedEvaluationPutsZeroOnTheTape) {
+// Everything a failed "=" or "= C" must leave as it found it.
+struct Snapshot {
+    explicit Snapshot(const Form1& f)
+        : expr(f.curExpr), number(f.curNumber), text1(f.Text1.text), dey(f.dey.caption),
+          dey2(f.tape.dey2.caption), keys(keyStates(f)), openBrackets(f.openBrackets),
+          inBracket(f.inBracket), historyCount(f.tape.historyCount), barValue(f.deyscroll.value()),
+          barMax(f.deyscroll.max()), barStep(f.deyscroll.smallChange()), colour(f.Text1.foreColor) {
+    }
+    bool operator==(const Snapshot&) const = default;
+
+    Text expr, number, text1, dey, dey2;
+    std::string keys;
+    int openBrackets;
+    bool inBracket;
+    int historyCount, barValue, barMax, barStep;
+    controls::Colour colour;
+};
+
+TEST(Equal, ATextWithoutAValueChangesNothing) {
+    struct Row {
+        const char* name;
+        const char* keys;        // typed before the last key
+        const char* pasted;      // or a line put there as a paste would
+        const char* last;        // "=", "=C", "Enter" or "k:_" (the blank)
+        const char* reasonStart; // of the message the window shows
+    };
+    const Row rows[] = {
+        {"division by zero", "k:1/(2+-2)", nullptr, "=", "Evaluation error <1 / 0>"},
+        {"division by zero, = C", "k:1/(2+-2)", nullptr, "=C", "Evaluation error"},
+        {"division by zero, Enter", "k:1/(2+-2)", nullptr, "Enter", "Evaluation error"},
+        {"division by zero, blank", "k:1/(2+-2)", nullptr, "k:_", "Evaluation error"},
+        {"open bracket closed for the evaluation only", "k:1+1+1+1+1+1+1+1+1+1+1+1+1/(2+-2",
+         nullptr, "=", "Evaluation error"},
+        {"overflow", nullptr, "1E308*10", "=", "Evaluation error"},
+        {"domain error", nullptr, "ln(-1)", "=C", "Evaluation error"},
+        {"pasted name that is nothing", nullptr, "2*pj", "=", "unknown name: pj"},
+        {"pasted unit-like letter", nullptr, "3x", "=C", "unknown name: x"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Calculator calc;
+        calc.run("2 + 3 = C"); // a tape line to keep
+        if (row.keys != nullptr) {
+            calc.run(row.keys);
+        } else {
+            calc.setLine(row.pasted, "1");
+        }
+        const Snapshot before(calc.form);
+        const int beeps = calc.beeper.count;
+        calc.run(row.last);
+        EXPECT_TRUE(Snapshot(calc.form) == before) << "the state changed";
+        EXPECT_EQ(calc.beeper.count, beeps + 1);
+        EXPECT_EQ(utf8(calc.form.syntaxError).rfind(row.reasonStart, 0), 0u)
+            << utf8(calc.form.syntaxError);
+    }
+}
+
+TEST(Equal, AScrolledBackCurrentLineStaysWhereItWas) {
     Calculator calc;
-    calc.setLine("1/0", "0");
+    calc.run("k:1+1+1+1+1+1+1+1+1+1+1+1+1+1/(2+-2");
+    calc.form.deyscroll.setValue(3); // the user scrolled the line back
+    const Snapshot before(calc.form);
+    calc.run("=");
+    EXPECT_TRUE(Snapshot(calc.form) == before);
+}
+
+TEST(Equal, KnownNamesStillEvaluate) {
+    Calculator calc;
+    calc.setLine("2*pi", "");
     calc.form.Command2_clicked();
-    calc.check({.text1 = "0 ", .lastLine = "1/0=0"}, "division by zero");
+    calc.check({.lastLine = "2*pi=6.2831853072"}, "a constant");
     EXPECT_TRUE(calc.form.syntaxError.empty());
 }
 

@@ -97,7 +97,9 @@ void Calculator::run(std::string_view keys) {
         if (runBesideKeys(form, key)) {
             continue;
         }
-        if (key == "Enter") {
+        if (key == "New") {
+            form.mnuNew_clicked();
+        } else if (key == "Enter") {
             form.Command7_clicked();
         } else if (key == "Esc") {
             form.Command6_clicked();

@@ -46,8 +46,8 @@ class Calculator {
     // "?"), "Enter" and "Esc", and "k:chars" to type characters (a "_" in
     // them types a blank, a "<" a Backspace), "Up", "Down", "Ctrl+C",
     // "Ctrl+Shift+C", "Wheel:n" over the tape lines and "WheelN:n" over the
-    // bar of tape line N. A click on a disabled key is a failure of the
-    // sequence: the window would ignore it.
+    // bar of tape line N, and "New" for the New command. A click on a disabled key is a failure of
+    // the sequence: the window would ignore it.
     void run(std::string_view keys);
 
     // Puts a text on the line as a pick or a paste would, with the number.

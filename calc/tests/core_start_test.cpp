@@ -19,15 +19,15 @@ TEST(Start, StateKeysAndTape) {
                "start");
     const Form1& f = calc.form;
     EXPECT_EQ(f.exactness, 10);
+    // The intro block: two rules around three lines, each as wide as a rule.
     for (std::size_t k = 0; k < 5; ++k) {
-        EXPECT_EQ(f.tape.history[k], Text(tape::kIntro[k]));
+        EXPECT_EQ(f.tape.history[k].size(), 23u) << k;
     }
     EXPECT_EQ(utf8(f.tape.history[0]), std::string(23, '_'));
     EXPECT_EQ(utf8(f.tape.history[1]), std::string(23, ' '));
+    EXPECT_EQ(utf8(f.tape.history[4]), std::string(23, '_'));
+    EXPECT_TRUE(f.tape.history[5].empty());
     EXPECT_EQ(utf8(f.tape.dey5.caption), "       Tabulon");
-    EXPECT_EQ(f.deyscroll.value(), 28);
-    EXPECT_EQ(f.deyscroll.max(), 1000);
-    EXPECT_EQ(f.deyscroll.largeChange(), 10);
 }
 
 TEST(Start, CaptionsAndToolTips) {

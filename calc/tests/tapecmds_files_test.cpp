@@ -26,9 +26,8 @@ std::string numberedLines(int count) {
 class TapeCommands : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tapecmds-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tape_test::makeTempDir("tapecmds");
+        ASSERT_FALSE(dir.empty());
         form = std::make_unique<Form1>(calc::Services{nullptr, &clipboard, &printer, &dialogs,
                                                       nullptr, &topmost, dir, &messages});
     }
@@ -102,9 +101,11 @@ TEST_F(TapeCommands, NewResetsTheTapeToTheIntroBlock) {
     EXPECT_TRUE(form->tochka.enabled);
     EXPECT_TRUE(form->Command4.enabled);
     EXPECT_TRUE(form->Zifra[0].enabled);
+    // No bracket is open any more, as after "C".
+    EXPECT_FALSE(form->inBracket);
+    EXPECT_EQ(form->openBrackets, 0);
     // Kept as they were.
     EXPECT_EQ(form->pickedNumber, U"7");
-    EXPECT_TRUE(form->inBracket);
     EXPECT_EQ(form->tape.VSl1.value(), 7);
     EXPECT_EQ(form->tape.sdey2.value(), 12);
 }
@@ -188,6 +189,11 @@ struct OpenCase {
     int historyCount;
     const char32_t* lastEntry; // history(historyCount - 1)
 };
+
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const OpenCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class OpenSizes : public TapeCommands, public testing::WithParamInterface<OpenCase> {};
 
@@ -335,6 +341,11 @@ struct PasteCase {
     const char32_t* number; // curNumber and Text1 after; nullptr: unchanged
 };
 
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const PasteCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class Paste : public TapeCommands, public testing::WithParamInterface<PasteCase> {};
 
 TEST_P(Paste, TakesTheClipboardWhenItBeginsWithANumber) {
@@ -361,6 +372,24 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"first_line_only", U"12\r\n34\n", U"5+", U"5+12", U"12"},
                     PasteCase{"number_on_second_line", U"\n34", U"5+", U"5+", nullptr}),
     [](const testing::TestParamInfo<PasteCase>& row) { return std::string(row.param.name); });
+
+// Brackets a paste brings count as typed ones; without any, the count stays.
+TEST_F(TapeCommands, PastedBracketsAreCounted) {
+    form->cmdLSkobka_clicked();
+    clipboard.content = U"3)";
+    form->mnuPaste_clicked();
+    EXPECT_EQ(form->curExpr, U"(3)");
+    EXPECT_EQ(form->openBrackets, 0);
+    EXPECT_FALSE(form->inBracket);
+    EXPECT_FALSE(form->cmdRSkobka.enabled);
+
+    form->C_clicked();
+    form->cmdLSkobka_clicked();
+    clipboard.content = U"7";
+    form->mnuPaste_clicked();
+    EXPECT_EQ(form->openBrackets, 1);
+    EXPECT_TRUE(form->inBracket);
+}
 
 TEST(TapeCommandsWithoutServices, DoNothing) {
     Form1 form;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace tapecmds_test;
@@ -24,11 +26,23 @@ struct ZamenaCase {
     const char32_t* after;
 };
 
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const ZamenaCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class Zamena : public testing::TestWithParam<ZamenaCase> {};
+
+// The "(" not yet closed, as the keys would have counted them.
+std::int16_t unclosed(const Text& line) {
+    return static_cast<std::int16_t>(std::count(line.begin(), line.end(), U'(') -
+                                     std::count(line.begin(), line.end(), U')'));
+}
 
 TEST_P(Zamena, TransfersThePickedNumber) {
     Form1 form;
     form.curExpr = GetParam().before;
+    form.openBrackets = unclosed(form.curExpr);
     form.curNumber = U"99";
     form.pickedNumber = GetParam().picked;
     for (auto* key : {&form.cmdMinus, &form.cmdDelen, &form.cmdPlus, &form.cmdProizv, &form.CE,
@@ -41,6 +55,7 @@ TEST_P(Zamena, TransfersThePickedNumber) {
     EXPECT_EQ(form.Text1.text, Text(GetParam().picked) + U" ");
     EXPECT_EQ(form.Text1.foreColor, kTextColour);
     EXPECT_EQ(form.pickedNumber, GetParam().picked); // a transfer keeps it
+    EXPECT_EQ(form.openBrackets, unclosed(form.curExpr)) << "the count follows the line";
     for (auto* key : {&form.cmdMinus, &form.cmdDelen, &form.cmdPlus, &form.cmdProizv, &form.CE,
                       &form.Command2, &form.CO, &form.Command3}) {
         EXPECT_TRUE(key->enabled);
@@ -56,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ZamenaCase{"after_plus", U"5+", U"12", U"5+12"},
                     ZamenaCase{"negative_after_plus", U"5+", U"-3", U"5-3"},
                     ZamenaCase{"negative_after_minus", U"5-", U"-3", U"5-3"},
+                    ZamenaCase{"negative_keeps_an_open_bracket", U"2*(", U"-3", U"2*(-3"},
+                    ZamenaCase{"bracketed_number", U"(775", U"77", U"77"},
                     ZamenaCase{"replaces_last_number", U"5+3", U"12", U"5+12"},
                     ZamenaCase{"negative_replaces_after_plus", U"5+3", U"-7", U"5-7"},
                     ZamenaCase{"negative_replaces_after_minus", U"5-3", U"-7", U"5+7"},
@@ -89,7 +106,9 @@ TEST(ZamenaCases, BracketHoldingTheNumberAndZero) {
     }
 }
 
-TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberReopensIt) {
+// The bracket before the replaced number stays closed: counting it open
+// again let ")" close a bracket the line never opened.
+TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberStaysClosed) {
     Form1 form;
     form.curExpr = U"(2+3)4";
     form.pickedNumber = U"5";
@@ -97,8 +116,8 @@ TEST(ZamenaCases, ClosingBracketBeforeTheLastNumberReopensIt) {
     form.cmdRSkobka.enabled = false;
     form.zamena();
     EXPECT_EQ(form.curExpr, U"(2+3)5");
-    EXPECT_EQ(form.openBrackets, 1);
-    EXPECT_TRUE(form.cmdRSkobka.enabled);
+    EXPECT_EQ(form.openBrackets, 0);
+    EXPECT_FALSE(form.cmdRSkobka.enabled);
 
     // Multiplied onto a bracket, the number loses its minus and keeps the
     // blank of a value's text.
@@ -185,6 +204,24 @@ TEST_F(Picking, RightClickTakesTheLinesExpression) {
     }
 }
 
+// The taken expression's brackets are its own: a bracket left open on the
+// line it replaced would let ")" close a bracket the line never opened.
+TEST_F(Picking, RightClickTakesTheLinesBrackets) {
+    form.cmdLSkobka_clicked();
+    ASSERT_EQ(form.openBrackets, 1);
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"12+345");
+    EXPECT_EQ(form.openBrackets, 0);
+    EXPECT_FALSE(form.inBracket);
+    EXPECT_FALSE(form.cmdRSkobka.enabled);
+
+    form.tape.append(U"(2+(3=5"); // as an opened file may hold it
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.openBrackets, 2);
+    EXPECT_TRUE(form.inBracket);
+    EXPECT_TRUE(form.cmdRSkobka.enabled);
+}
+
 TEST_F(Picking, PressDragsAndOnlyTheDoubleClickTransfers) {
     form.deyN_MouseMove(2, cell(1));
     form.deyN_MouseDown(2, MouseButton::Left);
@@ -196,15 +233,15 @@ TEST_F(Picking, PressDragsAndOnlyTheDoubleClickTransfers) {
     EXPECT_EQ(form.curExpr, U"");
 }
 
-TEST_F(Picking, ScrolledViewTestsTheNewestLine) {
+TEST_F(Picking, ScrolledViewPicksTheShownLine) {
     form.tape.append(U"+="); // newest entry: no digit anywhere
     form.tape.VSl1.setValue(7);
     form.tape.VSl1.setValue(6); // dey2 now shows entry 5, 12+345=357
     ASSERT_EQ(form.tape.dey2.caption, U"12+345=357");
-    form.deyN_MouseMove(2, cell(1)); // faces "+" in the newest line
-    EXPECT_EQ(form.pickedNumber, U"");
-    form.deyN_MouseUp(2, MouseButton::Right); // the newest line's expression
-    EXPECT_EQ(form.curExpr, U"+");
+    form.deyN_MouseMove(2, cell(1)); // the 1 of the shown line, not the newest's "+"
+    EXPECT_EQ(form.pickedNumber, U"12");
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"12+345");
 }
 
 TEST_F(Picking, CurrentLinePressTransfersBeforeTheDrag) {
@@ -223,23 +260,64 @@ TEST_F(Picking, CurrentLinePressTransfersBeforeTheDrag) {
     EXPECT_EQ(form.pickedNumber, U"12");
 }
 
-TEST(PickingShortTape, LabelsWithoutALineDoNothing) {
+// The labels keep the lines they show when no view can follow the tape
+// (an empty file opened sets historyCount to 2), and picking takes those.
+TEST(PickingShortTape, LabelsKeepTheirLinesWhenTheViewCannotFollow) {
     FakeDrag drag;
     Form1 form(withDrag(&drag));
-    form.tape.historyCount = 2; // as after opening an empty file
-    form.pickedNumber = U"4";
+    form.tape.append(U"7+8=15");
+    form.tape.historyCount = 2; // as after opening an empty file: the view stays
     form.curExpr = U"1+";
-    for (int N = 4; N <= 6; ++N) { // entries -1 to -3
-        form.deyN_MouseMove(N, cell(1));
-        form.deyN_MouseUp(N, MouseButton::Left);
-        form.deyN_MouseUp(N, MouseButton::Right);
-        form.deyN_MouseDown(N, MouseButton::Left);
-    }
-    EXPECT_EQ(form.pickedNumber, U"4");
-    EXPECT_EQ(form.curExpr, U"1+");
-    EXPECT_TRUE(drag.seen.empty());
-    form.deyN_MouseDown(3, MouseButton::Left); // entry 0 is there
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"7+8");
+    form.deyN_MouseDown(6, MouseButton::Left);
     EXPECT_EQ(drag.seen.size(), 1u);
+}
+
+// Scrolled back with VSl1, the labels show older entries; every pick
+// reads the entry its label shows.
+class ScrolledBack : public testing::Test {
+  protected:
+    ScrolledBack() {
+        for (const char32_t* line : {U"6*66=396", U"7+8=15", U"1+1=2", U"2+2=4", U"3+3=6", U"4+4=8",
+                                     U"5+5=10", U"9*9=81"}) {
+            form.tape.append(line);
+        }
+        form.tape.VSl1.setValue(7); // entries 2 to 6: dey2 shows 7+8=15
+    }
+    void SetUp() override {
+        ASSERT_EQ(form.tape.dey2.caption, U"7+8=15");
+        ASSERT_EQ(form.tape.dey3.caption, U"6*66=396");
+    }
+    Form1 form;
+};
+
+TEST_F(ScrolledBack, RightClickTakesTheShownLinesExpression) {
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"7+8");
+    form.deyN_MouseUp(3, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"6*66");
+}
+
+TEST_F(ScrolledBack, HoverAndDoubleClickTakeTheShownNumber) {
+    form.deyN_MouseMove(2, cell(5)); // the 1 of 15
+    EXPECT_EQ(form.pickedNumber, U"15");
+    EXPECT_EQ(form.Text1.text, U"15 ");
+    form.deyN_MouseMove(3, cell(3)); // the first 6 of 66
+    EXPECT_EQ(form.pickedNumber, U"66");
+    form.deyN_MouseUp(3, MouseButton::Left);
+    EXPECT_EQ(form.curExpr, U"66");
+}
+
+TEST_F(ScrolledBack, ABarDrawingTheNewestLineMakesItsLabelPickThat) {
+    form.tape.append(U"123456789012+123456789012=246913578024"); // 38 characters
+    form.tape.VSl1.setValue(8);
+    form.tape.VSl1.setValue(7);
+    ASSERT_EQ(form.tape.dey2.caption, U"7+8=15");
+    form.tape.sdey2.setValue(3); // the newest entry's window, from character 2
+    ASSERT_EQ(form.tape.dey2.caption.substr(0, 3), U"234");
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"123456789012+123456789012");
 }
 
 } // namespace

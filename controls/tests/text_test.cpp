@@ -12,6 +12,11 @@ struct ValueCase {
     double value;
 };
 
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const ValueCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ValueOf : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueOf, ReadsTheLeadingNumber) {

@@ -31,6 +31,16 @@ bool isRoot() {
     return ::geteuid() == 0;
 }
 
+// Root in a container may lack the rights to make device nodes or to give
+// files away: tried on a probe in dir.
+bool mayMakeNodesAndChown(const fs::path& dir) {
+    const fs::path probe = dir / "probe";
+    const bool node = ::mknod(probe.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const bool given = node && ::lchown(probe.c_str(), kNobody, kNobody) == 0;
+    ::unlink(probe.c_str());
+    return given;
+}
+
 struct stat statOf(const fs::path& path) {
     struct stat st {};
     EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
@@ -166,8 +176,8 @@ class SaveTarget : public TempFolder, public testing::WithParamInterface<Target>
 
 TEST_P(SaveTarget, WritesOnlyWhereItShould) {
     const Target& t = GetParam();
-    if (t.needsRoot && !isRoot()) {
-        GTEST_SKIP() << "needs root (mknod, chown)";
+    if (t.needsRoot && !mayMakeNodesAndChown(dir)) {
+        GTEST_SKIP() << "needs root with the rights to mknod and chown";
     }
     t.make(dir);
     const posix::WriteResult result = writeFileSafely(dir / "save.tbn", "new\r\n");

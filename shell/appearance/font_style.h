@@ -22,7 +22,7 @@ struct FontStep {
 FontStep fontStepFrom(const QString& caption);
 
 // The Click of mnuFont over the given widgets; returns the new italic state
-// (the model's Text1.italic follows it).
+// (the model's font setting follows it).
 bool mnuFont_clicked(QAction& mnuFont, const std::vector<QWidget*>& widgets);
 
 // "italic": caption "&Italic Font" and the command, which makes the fonts

@@ -5,19 +5,17 @@
 
 namespace shell::appearance {
 
-OnTop::OnTop(QWidget& topLevel, QAction* onTopItem) : window(topLevel), item(onTopItem) {
+OnTop::OnTop(QWidget& topLevel, QAction* onTopItem, bool& modelTick)
+    : window(topLevel), item(onTopItem), tick(modelTick) {
     if (item != nullptr) {
         item->setCheckable(true);
+        item->setChecked(tick);
         clicks = QObject::connect(item, &QAction::triggered, item, [this] { onTop_triggered(); });
     }
 }
 
 OnTop::~OnTop() {
     QObject::disconnect(clicks);
-}
-
-bool OnTop::ticked() const {
-    return item != nullptr && item->isChecked();
 }
 
 bool OnTop::topmost() const {
@@ -38,38 +36,17 @@ void OnTop::setTopmost(bool on) {
 }
 
 void OnTop::onTop_triggered() {
-    setTopmost(ticked());
-}
-
-void OnTop::applyStored(const QString& value) {
-    if (value == QLatin1String("onTop")) {
-        if (item != nullptr) {
-            item->setChecked(true);
-        }
-        setTopmost(true);
-    } else if (value == QLatin1String("notonTop")) {
-        if (item != nullptr) {
-            item->setChecked(false);
-        }
-        setTopmost(false);
+    if (item != nullptr) {
+        tick = item->isChecked();
     }
+    setTopmost(tick);
 }
 
-QString OnTop::storedValue() const {
-    return ticked() ? QStringLiteral("onTop") : QStringLiteral("notonTop");
-}
-
-TopmostLift::TopmostLift(calc::Topmost* topmost)
-    : lifted(topmost != nullptr && topmost->ticked() ? topmost : nullptr) {
-    if (lifted != nullptr) {
-        lifted->setTopmost(false);
+void OnTop::apply() {
+    if (item != nullptr) {
+        item->setChecked(tick);
     }
-}
-
-TopmostLift::~TopmostLift() {
-    if (lifted != nullptr) {
-        lifted->setTopmost(true);
-    }
+    setTopmost(tick);
 }
 
 } // namespace shell::appearance

@@ -1,26 +1,28 @@
-// Always on top: the tick of "Always on Top" and the window's stays-on-top
-// flag, and a guard that lowers a topmost window while a box is open.
+// Always on top: the window's stays-on-top flag, following the model's tick
+// of "Always on Top" that its menu item shows and changes.
 #pragma once
 
 #include "calc/seams.h"
 
 #include <QObject>
-#include <QString>
 
 class QAction;
 class QWidget;
 
 namespace shell::appearance {
 
+using calc::TopmostLift; // lowers a ticked window while a box is open
+
 class OnTop : public calc::Topmost {
   public:
-    // Connects itself to triggered() of the (checkable) item.
-    OnTop(QWidget& window, QAction* item);
+    // tick is the model's setting; the (checkable) item shows it, and its
+    // triggered() changes it and sets the flag.
+    OnTop(QWidget& window, QAction* item, bool& tick);
     ~OnTop() override;
     OnTop(const OnTop&) = delete;
     OnTop& operator=(const OnTop&) = delete;
 
-    bool ticked() const override;
+    bool ticked() const override { return tick; }
     // Sets the flag only when it differs; a shown window is shown again,
     // since changing the flag recreates the native window.
     void setTopmost(bool on) override;
@@ -29,31 +31,18 @@ class OnTop : public calc::Topmost {
     // activation then are no restore.
     bool recreating() const { return busy; }
 
-    // The Click of onTop, connected to triggered() of the checkable item,
-    // which has already flipped its tick.
+    // The Click of onTop: the item has already flipped its tick.
     void onTop_triggered();
-    // "onTop": tick and raise; "notonTop": untick and lower; else nothing.
-    void applyStored(const QString& value);
-    // "onTop" or "notonTop" from the tick.
-    QString storedValue() const;
+    // The model's tick onto the item and the flag (after the settings were
+    // read).
+    void apply();
 
   private:
     QWidget& window;
     QAction* item;
+    bool& tick;
     bool busy = false;
     QMetaObject::Connection clicks;
-};
-
-// Lowers a ticked window for its lifetime and raises it again afterwards.
-class TopmostLift {
-  public:
-    explicit TopmostLift(calc::Topmost* topmost);
-    ~TopmostLift();
-    TopmostLift(const TopmostLift&) = delete;
-    TopmostLift& operator=(const TopmostLift&) = delete;
-
-  private:
-    calc::Topmost* lifted;
 };
 
 } // namespace shell::appearance

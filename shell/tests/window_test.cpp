@@ -79,8 +79,8 @@ TEST_F(WindowTest, TapeLinesAreFixedPitchBoldItalicAndStackedAboveTheKeys) {
         const QFontMetricsF metrics(line->font());
         EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("iiiii"), metrics.horizontalAdvance("WWWWW"));
         const Twips twips = Twips::forScreen(window.get());
-        EXPECT_NEAR(metrics.horizontalAdvance("12+345=357*"), 11 * kCharCell / twips.perPixel(),
-                    1.0);
+        EXPECT_NEAR(metrics.horizontalAdvance("12+345=357*"),
+                    11 * tape::kCellTwips / twips.perPixel(), 1.0);
         EXPECT_DOUBLE_EQ(line->font().pointSizeF(), 12);
         EXPECT_TRUE(line->font().bold() && line->font().italic());
         if (previous != nullptr) {
@@ -138,6 +138,18 @@ TEST_F(WindowTest, TypedCharactersGoToTheKeyPreviewAndEnterEvaluates) {
     EXPECT_EQ(label("dey"), "2+");
     QTest::keyClick(find("Text1"), Qt::Key_Backspace);
     EXPECT_EQ(label("dey"), "2");
+}
+
+// The keypad's decimal key is the point even where the layout writes ","
+// on it; the comma of the main keys stays a comma, which no rule takes.
+TEST_F(WindowTest, KeypadDecimalIsThePointInEveryLayout) {
+    type("1");
+    QTest::keyClick(find("Text1"), Qt::Key_Comma, Qt::KeypadModifier);
+    type("5");
+    EXPECT_EQ(label("dey"), "1.5");
+    type(",");
+    QTest::keyClick(find("Text1"), Qt::Key_Period, Qt::KeypadModifier); // a point already
+    EXPECT_EQ(label("dey"), "1.5");
 }
 
 TEST_F(WindowTest, RefusedZeroGoesOnToTheFocusedEditBox) {
@@ -308,7 +320,7 @@ class TapeMouseTest : public WindowTest {
     // The pixel of character k (1-based) of a tape line.
     QPoint cell(int k) {
         const Twips twips = Twips::forScreen(window.get());
-        return {twips.toPixels(kCharCell * (k - 1) + kCharCell / 2), 8};
+        return {twips.toPixels(tape::kCellTwips * (k - 1) + tape::kCellTwips / 2), 8};
     }
 };
 

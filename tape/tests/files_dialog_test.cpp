@@ -108,6 +108,11 @@ struct FilterCase {
     std::vector<DialogFilter> filters;
 };
 
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const FilterCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ParseFilter : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(ParseFilter, AsTheDialogReadsTheList) {

@@ -19,9 +19,8 @@ using tape_test::writeBytes;
 class TempDir : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tapefiles-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tape_test::makeTempDir("tapefiles");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -85,6 +84,11 @@ struct SplitCase {
     std::string bytes;
     std::vector<Text> lines;
 };
+
+// A row prints as its name, not as the bytes of the struct.
+void PrintTo(const SplitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class SplitLines : public testing::TestWithParam<SplitCase> {};
 

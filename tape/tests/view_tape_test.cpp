@@ -14,13 +14,7 @@ using controls::toUtf8;
 // A tape as start-up leaves it: the intro block, five entries in use.
 class TapeView : public ::testing::Test {
   protected:
-    TapeView() {
-        for (int k = 0; k < tape::kIntroLines; ++k) {
-            t.history[static_cast<std::size_t>(k)] =
-                Text(tape::kIntro[static_cast<std::size_t>(k)]);
-        }
-        t.historyCount = 5;
-    }
+    TapeView() { t.fillIntro(); }
     std::string caption(int N) { return toUtf8(t.label(N).caption); }
     void append(const std::string& line) { t.append(fromUtf8(line)); }
     // Fills the tape with numbered lines up to the given count.

@@ -1,0 +1,46 @@
+#include "calc/interface_settings.h"
+
+#include <algorithm>
+
+namespace calc {
+
+StoredSettings readStoredSettings(SettingsStore& store, InterfaceSettings& settings) {
+    StoredSettings read;
+    const std::string font = store.read("font");
+    if (font == "italic" || font == "direct") {
+        settings.italicFont = font == "italic";
+        read.font = true;
+    }
+
+    const std::string top = store.read("top");
+    if (top.empty()) {
+        return read;
+    }
+    if (top == "onTop" || top == "notonTop") {
+        settings.onTop = top == "onTop";
+        read.top = true;
+    }
+
+    const std::string colour = store.read("color");
+    if (colour.empty()) {
+        return read;
+    }
+    if (std::find(kColourNames.begin(), kColourNames.end(), colour) != kColourNames.end()) {
+        settings.colour = colour;
+        read.colour = true;
+    }
+
+    settings.autostart = store.read("autostart") == "true";
+    settings.autosave = store.read("autosave") == "true";
+    return read;
+}
+
+bool writeSettings(SettingsStore& store, const InterfaceSettings& settings) {
+    bool written = store.write("autosave", settings.autosave ? "true" : "false");
+    written = store.write("autostart", settings.autostart ? "true" : "false") && written;
+    written = store.write("font", settings.italicFont ? "italic" : "direct") && written;
+    written = store.write("top", settings.onTop ? "onTop" : "notonTop") && written;
+    return store.write("color", settings.colour) && written;
+}
+
+} // namespace calc
