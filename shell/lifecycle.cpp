@@ -186,7 +186,8 @@ void MainWindow::endBySignal() {
 }
 
 void MainWindow::saveAtLostDisplay() {
-    // Only the menus' ticks are read here; nothing talks to the display.
+    // Only the plain model and the settings file's text are used here:
+    // nothing talks to the display, which is gone.
     storeSettings();
     saveSessionFiles(form_.settings.autosave, Answer::Nobody);
 }
