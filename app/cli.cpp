@@ -39,6 +39,7 @@ constexpr std::string_view optionLines =
     "  --data-dir DIR    folder of the window's settings and autosave file\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and exit\n"
+    "\n"
     "A value given apart from its option must not start with \"-\" where a folder\n"
     "or a number is wanted: write --data-dir=-x for a folder named \"-x\".\n"
     "The window also takes the toolkit's own options, such as -platform NAME.\n"

@@ -168,7 +168,6 @@ class clsExprParser {
     void buildPlan();
     // The value, not finite when a step failed.
     template <bool anyOperation> [[nodiscard]] double runPlan();
-    double call(const PlanStep& step, double v);
     // Eval and Eval1 after their checks, with the inputs in place.
     [[nodiscard]] double evaluate(std::int32_t errorNumber) {
         if (planState_ == PlanState::ready) {

@@ -15,6 +15,20 @@ using detail::Chars;
 
 namespace {
 
+// The characters that have a class of their own in Compiler::character; all
+// others (non-ASCII ones too) only extend the token.
+constexpr auto special = [] {
+    std::array<bool, 128> t{};
+    for (const char c : std::string_view(" ([{)]}+-*/\\^!%;|=<>xyzXYZ")) {
+        t[static_cast<unsigned char>(c)] = true;
+    }
+    return t;
+}();
+
+bool ordinary(char32_t c) {
+    return c >= 128 || !special[c];
+}
+
 // Longer texts could overflow the 32-bit positions and levels.
 constexpr std::size_t maxTextLength = 100'000'000;
 
@@ -33,6 +47,19 @@ constexpr std::int64_t loneOperandLevel = 1;
 
 std::string posText(std::int32_t pos) {
     return " " + std::to_string(pos);
+}
+
+using Fun = std::array<char, 8>;
+
+// A row's text, NUL-padded: one store into the row.
+Fun padded(std::string_view text) {
+    Fun f{};
+    std::copy(text.begin(), text.end(), f.begin());
+    return f;
+}
+
+constexpr Fun oneCharacter(char32_t c) {
+    return {static_cast<char>(c)};
 }
 
 struct SmallName {
@@ -155,7 +182,6 @@ class Compiler {
     static Read done(bool ok) { return ok ? Read::next : Read::failed; }
 
     void reset();
-    static std::size_t ordinaryRun(Chars text, std::size_t i);
     [[nodiscard]] Read character(char32_t c, std::int32_t pos);
     [[nodiscard]] bool openBracket(std::int32_t pos);
     [[nodiscard]] bool closeBracket(std::int32_t pos);
@@ -169,7 +195,7 @@ class Compiler {
     [[nodiscard]] bool finish();
 
     [[nodiscard]] bool fail(std::string message);
-    [[nodiscard]] bool createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
+    [[nodiscard]] bool createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
                                  std::int32_t pos, std::int32_t id);
     // Into slot (1 or 2) of the newest row; a name links that slot.
     [[nodiscard]] bool StoreOperand(std::int32_t slot);
@@ -186,8 +212,8 @@ bool Compiler::fail(std::string message) {
     return false;
 }
 
-bool Compiler::createRow(std::string_view fun, std::int32_t argTop, std::int64_t priLvl,
-                         std::int32_t pos, std::int32_t id) {
+bool Compiler::createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl, std::int32_t pos,
+                         std::int32_t id) {
     if (p_.ETTop >= clsExprParser::maxRows) {
         return fail("expression too long: more than " + std::to_string(clsExprParser::maxRows) +
                     " operations");
@@ -195,7 +221,7 @@ bool Compiler::createRow(std::string_view fun, std::int32_t argTop, std::int64_t
     ++p_.ETTop;
     EtRow& row = newest();
     clearRow(row);
-    std::copy(fun.begin(), fun.end(), row.Fun.begin());
+    row.Fun = fun;
     row.Id = id;
     row.ArgTop = argTop;
     row.PriLvl = static_cast<std::int32_t>(priLvl);
@@ -273,7 +299,8 @@ bool Compiler::StoreOperand(std::int32_t slot) {
     }
     if (((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') &&
         first != 'e' && first != 'E' && token.size() != 2 &&
-        token.find_first_of(U"\u00B0'\"") == Chars::npos) {
+        std::none_of(token.begin(), token.end(),
+                     [](char32_t c) { return c == U'\u00B0' || c == '\'' || c == '"'; })) {
         return AddVariable(token, slot);
     }
     if (ParseUnitNumber(token, value, p_.errorDescription_)) {
@@ -346,15 +373,23 @@ bool Compiler::run() {
     while (i < n) {
         // A run of characters that only extend the token goes in at once;
         // after each of them the step would only end a comparison.
-        const std::size_t run = ordinaryRun(text, i);
-        if (run > 0) {
-            token_.append(text.data() + i, run);
+        if (ordinary(text[i])) {
+            std::size_t end = i + 1;
+            while (end < n && ordinary(text[end])) {
+                ++end;
+            }
+            token_.append(text.data() + i, end - i);
             cmpOp_.size = 0;
-            i += run;
+            i = end;
             continue;
         }
         const Read r = character(text[i], static_cast<std::int32_t>(i + 1));
-        if (r == Read::failed || !takeOperand()) {
+        if (r == Read::failed) {
+            return false;
+        }
+        if (!operandPending_) {
+            cmpOp_.size = 0; // any other character ends a comparison operator
+        } else if (!takeOperand()) {
             return false;
         }
         if (r == Read::next) {
@@ -362,23 +397,6 @@ bool Compiler::run() {
         }
     }
     return finish();
-}
-
-// The characters from i on that the default class of character() takes:
-// every one that has no class of its own.
-std::size_t Compiler::ordinaryRun(Chars text, std::size_t i) {
-    static constexpr auto special = [] {
-        std::array<bool, 128> t{};
-        for (const char c : std::string_view(" ([{)]}+-*/\\^!%;|=<>xyzXYZ")) {
-            t[static_cast<unsigned char>(c)] = true;
-        }
-        return t;
-    }();
-    const std::size_t start = i;
-    while (i < text.size() && (text[i] >= 128 || !special[text[i]])) {
-        ++i;
-    }
-    return i - start;
 }
 
 // One character by its class; then takeOperand.
@@ -434,7 +452,7 @@ bool Compiler::openBracket(std::int32_t pos) {
     if (f.kind == FunctionKind::oneArg) {
         SmallName name;
         name.assign(token_.view());
-        if (!createRow(name.view(), 1, level(), pos, f.id)) {
+        if (!createRow(padded(name.view()), 1, level(), pos, f.id)) {
             return false;
         }
     } else if (f.kind == FunctionKind::twoArg) {
@@ -462,15 +480,14 @@ bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
         token_.append(text_ + pos - 1, 1);
         return true;
     }
-    const char fun[2] = {static_cast<char>(c), '\0'};
     const std::int32_t id = c == '+' ? code::add : code::subtract;
     if (!token_.empty()) {
         endSigns(depth_);
-        if (!createRow({fun, 1}, 2, level() + rank::adding, pos, id)) {
+        if (!createRow(oneCharacter(c), 2, level() + rank::adding, pos, id)) {
             return false;
         }
     } else {
-        if (!createRow({fun, 1}, 2, level() + rank::sign, pos, id)) {
+        if (!createRow(oneCharacter(c), 2, level() + rank::sign, pos, id)) {
             return false;
         }
         signs_[static_cast<std::size_t>(signCount_++)] = {depth_, p_.ETTop};
@@ -486,7 +503,7 @@ bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
     const char fun[2] = {static_cast<char>(c), '\0'};
     const bool postfix = c == '!' || c == '%';
     const std::int64_t r = c == '^' ? rank::power : (postfix ? rank::postfix : rank::multiplying);
-    if (!createRow({fun, 1}, postfix ? 1 : 2, level() + r, pos, FunctionId({fun, 1}))) {
+    if (!createRow(oneCharacter(c), postfix ? 1 : 2, level() + r, pos, FunctionId({fun, 1}))) {
         return false;
     }
     operandPending_ = true;
@@ -502,7 +519,7 @@ bool Compiler::secondArgument(std::int32_t pos) {
         return fail("syntax error at pos:" + posText(pos));
     }
     endSigns(depth_);
-    if (!createRow(pendingFun_.view(), 2, level(), pos, FunctionId(pendingFun_.view()))) {
+    if (!createRow(padded(pendingFun_.view()), 2, level(), pos, FunctionId(pendingFun_.view()))) {
         return false;
     }
     operandPending_ = true;
@@ -516,7 +533,7 @@ bool Compiler::bar(std::int32_t pos) {
         return closeBracket(pos);
     }
     ++depth_;
-    return createRow("abs", 1, level(), pos, code::abs);
+    return createRow(padded("abs"), 1, level(), pos, code::abs);
 }
 
 // The first comparison character makes the row; a second one directly
@@ -524,7 +541,7 @@ bool Compiler::bar(std::int32_t pos) {
 bool Compiler::comparison(char32_t c, std::int32_t pos) {
     if (cmpOp_.empty()) {
         endSigns(depth_);
-        if (!createRow("", 2, 0, pos, code::none)) {
+        if (!createRow(Fun{}, 2, 0, pos, code::none)) {
             return false;
         }
         operandPending_ = true;
@@ -551,20 +568,15 @@ Compiler::Read Compiler::impliedProduct(std::int32_t pos) {
         return Read::next;
     }
     endSigns(depth_);
-    if (!createRow("*", 2, level() + rank::multiplying, pos, code::multiply)) {
+    if (!createRow(oneCharacter('*'), 2, level() + rank::multiplying, pos, code::multiply)) {
         return Read::failed;
     }
     operandPending_ = true;
     return Read::again;
 }
 
-// A row made at this character takes the token as its first operand; any
-// other character ends a comparison operator.
+// A row made at this character takes the token as its first operand.
 bool Compiler::takeOperand() {
-    if (!operandPending_) {
-        cmpOp_.size = 0;
-        return true;
-    }
     if (token_.empty()) {
         return fail("missing argument");
     }
@@ -586,7 +598,7 @@ bool Compiler::finish() {
         return fail("Not enough closing brackets");
     }
     if (p_.ETTop < 1) {
-        if (!createRow("+", 2, loneOperandLevel, 1, code::add)) {
+        if (!createRow(oneCharacter('+'), 2, loneOperandLevel, 1, code::add)) {
             return false;
         }
     }
@@ -612,21 +624,73 @@ bool Compiler::finish() {
     return true;
 }
 
-// Stable sort of the row numbers by level, highest first, into PriIdx.
+// Stable sort of the row numbers by level, highest first, into PriIdx: few
+// rows by insertion; more rows mostly come in a few levels, then one pass
+// per level in text order; else a sort of keys that put the level above the
+// row number.
 void Compiler::orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
-    // The key puts the level above the row number.
-    std::array<std::uint64_t, clsExprParser::tableSize> keys; // written before read
-    for (std::int32_t r = 1; r <= top; ++r) {
-        const auto lvl = static_cast<std::uint32_t>(et[static_cast<std::size_t>(r)].PriLvl);
-        keys[static_cast<std::size_t>(r - 1)] =
-            (std::uint64_t{0xFFFFFFFFU - lvl} << 32U) | static_cast<std::uint32_t>(r);
+    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
+    if (top <= 16) {
+        // Few rows: insertion, which keeps the text order within a level.
+        for (std::int32_t r = 1; r <= top; ++r) {
+            const std::int32_t lvl = level(r);
+            std::int32_t k = r;
+            for (; k > 1 && level(order[static_cast<std::size_t>(k - 1)]) < lvl; --k) {
+                order[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k - 1)];
+            }
+            order[static_cast<std::size_t>(k)] = r;
+        }
+        for (std::int32_t k = 1; k <= top; ++k) {
+            et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
+        }
+        return;
     }
-    std::sort(keys.begin(), keys.begin() + top);
+    std::array<std::int32_t, 8> levels; // distinct, highest first; written before read
+    std::size_t count = 0;
+    for (std::int32_t r = 1; r <= top && count <= levels.size(); ++r) {
+        const std::int32_t lvl = level(r);
+        std::size_t at = 0;
+        while (at < count && levels[at] > lvl) {
+            ++at;
+        }
+        if (at < count && levels[at] == lvl) {
+            continue;
+        }
+        if (count == levels.size()) {
+            count = levels.size() + 1; // too many
+            break;
+        }
+        std::copy_backward(levels.begin() + static_cast<std::ptrdiff_t>(at),
+                           levels.begin() + static_cast<std::ptrdiff_t>(count),
+                           levels.begin() + static_cast<std::ptrdiff_t>(count + 1));
+        levels[at] = lvl;
+        ++count;
+    }
+    if (count <= levels.size()) {
+        std::int32_t k = 1;
+        for (std::size_t l = 0; l < count; ++l) {
+            for (std::int32_t r = 1; r <= top; ++r) {
+                if (level(r) == levels[l]) {
+                    order[static_cast<std::size_t>(k++)] = r;
+                }
+            }
+        }
+    } else {
+        std::array<std::uint64_t, clsExprParser::tableSize> keys; // written before read
+        for (std::int32_t r = 1; r <= top; ++r) {
+            const auto lvl = static_cast<std::uint32_t>(level(r)); // levels are >= 0
+            keys[static_cast<std::size_t>(r - 1)] =
+                (std::uint64_t{0xFFFFFFFFU - lvl} << 32U) | static_cast<std::uint32_t>(r);
+        }
+        std::sort(keys.begin(), keys.begin() + top);
+        for (std::int32_t k = 1; k <= top; ++k) {
+            order[static_cast<std::size_t>(k)] =
+                static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
+        }
+    }
     for (std::int32_t k = 1; k <= top; ++k) {
-        order[static_cast<std::size_t>(k)] =
-            static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
         et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
     }
 }
@@ -720,6 +784,8 @@ bool clsExprParser::StoreExpression(std::string_view strExpr) {
     } catch (const std::exception&) {
         // Out of memory for a huge text: the table stays unusable.
         Compiled = false;
+        planState_ = PlanState::fresh;
+        tableState_ = TableState::current;
         errorDescription_ = "expression too long";
     }
     return Compiled;

@@ -273,6 +273,10 @@ double clsExprParser::evaluateByWalk(std::int32_t errorNumber) {
 }
 
 double clsExprParser::Eval() {
+    // A ready plan implies a compiled table.
+    if (planState_ == PlanState::ready && lastError_.number == 0) [[likely]] {
+        return evaluate(evalErrorNumber);
+    }
     if (lastError_.number != 0) {
         clearLastError();
     }

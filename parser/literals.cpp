@@ -204,33 +204,26 @@ double leadingNumber(Chars text) {
 }
 
 bool readNumber(Chars text, double& value) {
-    // One pass: the digits as a whole number and the power of ten.
     const std::size_t n = text.size();
+    // One pass: the digits as a whole number and the power of ten.
     std::uint64_t digits = 0;
-    std::size_t significant = 0; // digits from the first non-zero one
-    std::int64_t scale = 0;      // fraction digits, negated
     std::size_t i = 0;
-    bool point = false;
-    bool any = false;
-    for (; i < n; ++i) {
-        const char32_t c = text[i];
-        if (isDigit(c)) {
-            any = true;
-            if (significant > 0 || c != '0') {
-                ++significant;
-                digits = significant <= 19 ? digits * 10 + (c - '0') : digits;
-            }
-            scale -= point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    for (; i < n && isDigit(text[i]); ++i) {
+        digits = digits * 10 + (text[i] - '0');
     }
-    if (!any) {
+    std::size_t count = i;
+    std::int64_t power = 0;
+    if (i < n && text[i] == '.') {
+        const std::size_t first = ++i;
+        for (; i < n && isDigit(text[i]); ++i) {
+            digits = digits * 10 + (text[i] - '0');
+        }
+        count += i - first;
+        power = -static_cast<std::int64_t>(i - first);
+    }
+    if (count == 0) {
         return false;
     }
-    std::int64_t exponent = 0;
     if (i < n) {
         if (text[i] != 'E' && text[i] != 'e') {
             return false;
@@ -239,18 +232,18 @@ bool readNumber(Chars text, double& value) {
         const bool negative = j < n && text[j] == '-';
         j += j < n && (text[j] == '+' || text[j] == '-') ? 1 : 0;
         const std::size_t firstDigit = j;
+        std::int64_t exponent = 0;
         for (; j < n && isDigit(text[j]); ++j) {
             exponent = exponent < 100000 ? exponent * 10 + (text[j] - '0') : exponent;
         }
         if (j == firstDigit || j < n) {
             return false;
         }
-        exponent = negative ? -exponent : exponent;
+        power += negative ? -exponent : exponent;
     }
     // Up to 15 digits and a power of ten up to 22 are both exact, so one
     // correctly rounded product or quotient gives what from_chars gives.
-    const std::int64_t power = scale + exponent;
-    if (significant <= 15 && power >= -22 && power <= 22) {
+    if (count <= 15 && power >= -22 && power <= 22) {
         const auto m = static_cast<double>(digits);
         value = power < 0 ? m / exactPowersOfTen[-power] : m * exactPowersOfTen[power];
         return true;

@@ -35,6 +35,10 @@ enum PlanOp : std::uint8_t {
     lnC,
     expR,
     expC,
+    sinR,
+    sinC,
+    cosR,
+    cosC,
     anyRC, // the rest through rowValue
     anyCR,
     anyCC,
@@ -95,6 +99,10 @@ std::uint8_t functionOp(std::int32_t id, int form) {
         return static_cast<std::uint8_t>(lnR + place);
     case code::exp:
         return static_cast<std::uint8_t>(expR + place);
+    case code::sin:
+        return static_cast<std::uint8_t>(sinR + place);
+    case code::cos:
+        return static_cast<std::uint8_t>(cosR + place);
     default:
         return 0;
     }
@@ -123,11 +131,14 @@ void clsExprParser::buildPlan() {
     for (std::int32_t k = 0; k < top; ++k) {
         stepOf[steps_[static_cast<std::size_t>(k)].row] = k;
     }
-    for (std::int32_t r = 1; r <= top; ++r) {
-        const EtRow& row = ET[static_cast<std::size_t>(r)];
+    // Two rows can feed one slot ("a" before "cos(" makes "acos"): the one
+    // that runs later overwrites the other, so it is the slot's feeder.
+    for (std::int32_t k = 0; k < top; ++k) {
+        const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
+        const EtRow& row = ET[r];
         if (row.ArgOf > 0) {
             feeder[static_cast<std::size_t>(row.ArgOf)][static_cast<std::size_t>(row.ArgIdx - 1)] =
-                r;
+                static_cast<std::int32_t>(r);
         }
     }
     std::size_t constant = inputCells;
@@ -176,30 +187,6 @@ void clsExprParser::buildPlan() {
     }
     plan_[n].op = done;
     planState_ = PlanState::ready;
-}
-
-// The steps that call a function.
-double clsExprParser::call(const PlanStep& step, double v) {
-    const char* const base = reinterpret_cast<const char*>(this);
-    const double a = *reinterpret_cast<const double*>(base + step.a);
-    switch (step.op) {
-    case sqrR:
-        return std::sqrt(v);
-    case sqrC:
-        return std::sqrt(a);
-    case lnR:
-        return std::log(v);
-    case lnC:
-        return std::log(a);
-    case expR:
-        return std::exp(v);
-    case expC:
-        return std::exp(a);
-    default: {
-        const double b = *reinterpret_cast<const double*>(base + step.b);
-        return rowValue(step.id, 0, step.op == anyRC ? v : a, step.op == anyCR ? v : b);
-    }
-    }
 }
 
 // Without rowValue the loop calls nothing and keeps its state in registers.
@@ -260,8 +247,44 @@ template <bool anyOperation> double clsExprParser::runPlan() {
                 }
                 continue;
             default:
+                // The steps that call a function, only in plans that have them.
                 if constexpr (anyOperation) {
-                    v = call(*step, v);
+                    switch (op) {
+                    case sqrR:
+                        v = std::sqrt(v);
+                        break;
+                    case sqrC:
+                        v = std::sqrt(at(step->a));
+                        break;
+                    case lnR:
+                        v = std::log(v);
+                        break;
+                    case lnC:
+                        v = std::log(at(step->a));
+                        break;
+                    case expR:
+                        v = std::exp(v);
+                        break;
+                    case expC:
+                        v = std::exp(at(step->a));
+                        break;
+                    case sinR:
+                        v = std::sin(v * AngleFactor);
+                        break;
+                    case sinC:
+                        v = std::sin(at(step->a) * AngleFactor);
+                        break;
+                    case cosR:
+                        v = std::cos(v * AngleFactor);
+                        break;
+                    case cosC:
+                        v = std::cos(at(step->a) * AngleFactor);
+                        break;
+                    default:
+                        v = rowValue(step->id, 0, op == anyRC ? v : at(step->a),
+                                     op == anyCR ? v : at(step->b));
+                        break;
+                    }
                     break;
                 }
                 __builtin_unreachable(); // no other operation in such a plan

@@ -113,6 +113,7 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
     bool handleKeyPress(QKeyEvent* event);
+    void noteEvent(QObject* watched, QEvent::Type type);
     bool handleBesideKeys(QKeyEvent* event); // copy and recall
     bool handleWheel(QWidget* target, QWheelEvent* event);
     bool isMenuShortcut(const QKeyEvent* event) const;
@@ -125,8 +126,7 @@ class MainWindow : public QWidget {
     // close, nobody at a session end or a signal (standard error then).
     enum class Answer { User, Nobody };
     void runShutdown(Answer who = Answer::User);
-    void storeSettings(); // the five settings into the settings file's text
-    void saveSessionFiles(bool autosave, Answer who);
+    void saveFiles(Answer who); // the autosave, then option.ini
     bool askToRetryAutosave(const std::string& reason);
     // The look (window_appearance.cpp).
     void aimColourScheme();

@@ -37,7 +37,7 @@ class SettingsFile : public calc::SettingsStore {
   private:
     std::filesystem::path file;
     ini::Document document;
-    bool leftAlone = false; // too large to be read, so not written either
+    bool leftAlone = false; // too large or unreadable, so not written either
 };
 
 } // namespace shell

@@ -89,23 +89,66 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+QImage& ClientArea::background() {
+    if (background_.isNull() && !size_.isEmpty()) {
+        background_ = QImage(size_, QImage::Format_RGB32);
+        background_.fill(fill_);
+        if (!frame_.isEmpty()) {
+            QPainter painter(&background_);
+            for (const QRect& rect : frame_) {
+                painter.fillRect(rect, frameColour_);
+            }
+            frame_ = {};
+        }
+    }
+    return background_;
+}
+
 void ClientArea::resizeBackground(const QSize& size, const QColor& fill) {
-    if (background_.size() == size) {
+    if (size_ == size) {
+        return;
+    }
+    if (background_.isNull() && fill_.isValid() && fill != fill_) {
+        background(); // the room there is keeps its own fill
+    }
+    size_ = size;
+    if (background_.isNull()) {
+        fill_ = fill;
+        update();
         return;
     }
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(fill);
-    if (!background_.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, background_);
-    }
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, background_);
+    painter.end();
     background_ = grown;
+    update();
+}
+
+void ClientArea::drawFrame(const QRegion& frame, const QColor& colour) {
+    if (background_.isNull()) {
+        frame_ += frame;
+        frameColour_ = colour;
+    } else {
+        QPainter painter(&background_);
+        for (const QRect& rect : frame) {
+            painter.fillRect(rect, colour);
+        }
+    }
     update();
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), background_, event->rect());
+    if (!background_.isNull()) {
+        painter.drawImage(event->rect(), background_, event->rect());
+        return;
+    }
+    painter.fillRect(event->rect(), fill_);
+    for (const QRect& rect : frame_ & event->rect()) {
+        painter.fillRect(rect, frameColour_);
+    }
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

@@ -67,14 +67,18 @@ class RuledLine : public QWidget {
 };
 
 // The client area: paints the persistent background picture and reports
-// presses and moves on its own surface (not on a control).
+// presses and moves on its own surface (not on a control). The picture is
+// made when it is first asked for; until then the surface paints what it
+// would hold, the fill colour and the frame, without its memory.
 class ClientArea : public QWidget {
     Q_OBJECT
   public:
     explicit ClientArea(QWidget* parent);
-    QImage& background() { return background_; }
+    QImage& background();
     // Keeps what is drawn; new room is filled with the fill colour.
     void resizeBackground(const QSize& size, const QColor& fill);
+    // Draws the frame on the picture.
+    void drawFrame(const QRegion& frame, const QColor& colour);
 
   signals:
     void surfacePressed(Qt::MouseButton button);
@@ -87,6 +91,10 @@ class ClientArea : public QWidget {
 
   private:
     QImage background_;
+    QSize size_;
+    QColor fill_;
+    QRegion frame_; // drawn on the picture once it is made
+    QColor frameColour_;
 };
 
 // The window's own caption bar: its title and a close box; a press on it

@@ -14,7 +14,7 @@ namespace ap = appearance;
 // The parts a colour scheme paints; Line1 is not one of them.
 void MainWindow::aimColourScheme() {
     ap::SchemeTargets& t = schemeTargets_;
-    t.background = &client_->background();
+    t.background = [this] { return &client_->background(); };
     t.surface = client_;
     t.Command6 = Command6_;
     t.Text1 = Text1_;
@@ -42,7 +42,8 @@ void MainWindow::loadKeyPictures() {
 
 void MainWindow::makeWindowShape() {
     adjustSize(); // the outer size the user will see
-    ap::applyWindowShape(*this, client_->background());
+    // The frame lies on the background at window coordinates, as they are.
+    client_->drawFrame(ap::frameOf(ap::applyWindowShape(*this), 3, 3), ap::frameColour());
 }
 
 void MainWindow::addTrayIcon() {

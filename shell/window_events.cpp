@@ -116,15 +116,16 @@ bool MainWindow::isMenuShortcut(const QKeyEvent* event) const {
 }
 
 // Key preview: the window sees typed characters before the focused control.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
+// The first expose of the window (its first frame) lets the load go on;
+// any input wakes the caret.
+void MainWindow::noteEvent(QObject* watched, QEvent::Type type) {
     switch (type) {
-    case QEvent::Expose: // the first one: the frame is painted, the load goes on
+    case QEvent::Expose:
         if (!loadFinishing_ && watched == windowHandle()) {
             loadFinishing_ = true;
             QTimer::singleShot(0, this, &MainWindow::finishLoad);
         }
-        return false;
+        break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -135,6 +136,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    noteEvent(watched, type);
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::Wheel) {

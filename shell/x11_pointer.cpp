@@ -14,8 +14,9 @@ std::optional<QPointF> pointerIn(const QWidget& widget) {
         qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     const QWidget* top = widget.window();
-    if (display == nullptr || top->windowHandle() == nullptr) {
-        return std::nullopt;
+    const double ratio = top->devicePixelRatioF();
+    if (display == nullptr || top->windowHandle() == nullptr || ratio == 1.0) {
+        return std::nullopt; // at a ratio of 1 the toolkit's units are the pixels
     }
     Window root = 0;
     Window child = 0;
@@ -28,7 +29,6 @@ std::optional<QPointF> pointerIn(const QWidget& widget) {
                       &y, &mask) == 0) {
         return std::nullopt;
     }
-    const double ratio = top->devicePixelRatioF();
     const QPointF inWindow(x / ratio, y / ratio);
     return inWindow - QPointF(widget.mapTo(top, QPoint(0, 0)));
 }

@@ -12,7 +12,8 @@ class QWidget;
 namespace shell {
 
 // The pointer relative to the widget's top left, in the widget's units but
-// to the screen's pixel; nothing where no X11 display is there.
+// to the screen's pixel; nothing where no X11 display is there, or where a
+// unit is one pixel.
 std::optional<QPointF> pointerIn(const QWidget& widget);
 
 } // namespace shell

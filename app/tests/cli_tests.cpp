@@ -50,6 +50,10 @@ struct ResultCase {
     int status;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Results : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(Results, PrintOneLinePerExpression) {
@@ -164,6 +168,10 @@ struct UsageCase {
     const char* name;
     std::vector<std::string> args;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Usage : public testing::TestWithParam<UsageCase> {};
 

@@ -712,22 +712,12 @@ std::vector<double> tableValues(const clsExprParser& p) {
 // the walk of a freshly compiled table gives for the same inputs: the value,
 // the failure and its message, and the table a success leaves.
 TEST(RepeatedEvaluation, AgreesWithAFreshWalk) {
-    const char* const expressions[] = {"x*(y+x)",
-                                       "(x+1)*(x-1)/(x*x+1)+y^2-3*x*y",
-                                       "sqr(x)+ln(y+1)+exp(-x)",
-                                       "x+1+x+2+x+3",
-                                       "1/(x-y)",
-                                       "sqr(x-2)*2",
-                                       "ln(x)+y",
-                                       "exp(x*100)/exp(y)",
-                                       "atn(1/(x-1))",
-                                       "x^y^2",
-                                       "max(x;y)-min(x;-y)",
-                                       "-(x+y)*|x-y|",
-                                       "1/(1/(x-2))",
-                                       "sin(x)^2+cos(y)^2",
-                                       "x\\y",
-                                       "x<y"};
+    const char* const expressions[] = {
+        "x*(y+x)", "(x+1)*(x-1)/(x*x+1)+y^2-3*x*y", "sqr(x)+ln(y+1)+exp(-x)", "x+1+x+2+x+3",
+        "1/(x-y)", "sqr(x-2)*2", "ln(x)+y", "exp(x*100)/exp(y)", "atn(1/(x-1))", "x^y^2",
+        "max(x;y)-min(x;-y)", "-(x+y)*|x-y|", "1/(1/(x-2))", "sin(x)^2+cos(y)^2", "x\\y", "x<y",
+        // Two rows feed acos's slot ("a" and "cos" make one name); the later one counts.
+        "sin(x+a)cos()+x"};
     const double points[][2] = {{1.5, 0.5}, {2, 2},         {0, 1},    {1, 3},
                                 {2, -1},    {1e200, 1e200}, {1.5, 0.5}};
     for (const char* e : expressions) {
@@ -791,6 +781,13 @@ TEST(RepeatedEvaluation, TableShowsTheLastEvaluation) {
     EXPECT_EQ(p.table()[1].Value, 10);
     p.setAngleUnit("deg");
     EXPECT_EQ(p.Eval(), 21);
+    // A plan made in one angle unit follows a later change of the unit.
+    ASSERT_TRUE(p.StoreExpression("sin(x)+cos(x)"));
+    clsExprParser fresh = p;
+    EXPECT_EQ(p.Eval1(30), p.Eval1(30));
+    p.setAngleUnit("deg");
+    fresh.setAngleUnit("deg");
+    EXPECT_EQ(p.Eval1(30), fresh.Eval1(30));
 }
 
 } // namespace

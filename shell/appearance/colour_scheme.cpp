@@ -98,14 +98,16 @@ void ColourScheme::apply(Scheme scheme, SchemeTargets& targets) {
     bool repaint = false;
     if (row.green) {
         gradientGreen = static_cast<std::int16_t>(*row.green);
-        if (targets.background != nullptr) {
-            PaintGradient(*targets.background, gradientGreen);
+        if (QImage* background = targets.background ? targets.background() : nullptr) {
+            PaintGradient(*background, gradientGreen);
             repaint = true;
         }
     }
-    if (scheme == Scheme::Yellow && targets.keys != nullptr && targets.background != nullptr) {
-        LoadSkin(QStringLiteral("skin"), targets.dataDir, *targets.keys, *targets.background);
-        repaint = true;
+    if (scheme == Scheme::Yellow && targets.keys != nullptr && targets.background) {
+        if (QImage* background = targets.background()) {
+            LoadSkin(QStringLiteral("skin"), targets.dataDir, *targets.keys, *background);
+            repaint = true;
+        }
     }
 
     // System colours come from the surface's palette, as the desktop gives it.

@@ -51,7 +51,8 @@ inline constexpr Colour designLineColour = 0x400040;
 
 // The window parts a scheme touches. Null parts are skipped.
 struct SchemeTargets {
-    QImage* background = nullptr;  // the persistent client picture
+    // The persistent client picture, asked for only when a scheme paints.
+    std::function<QImage*()> background;
     QWidget* surface = nullptr;    // repainted after the background changed
     QWidget* Command6 = nullptr;   // back colour: Button and Window roles
     QWidget* Text1 = nullptr;      // back colour: Base role

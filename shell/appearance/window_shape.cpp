@@ -1,11 +1,10 @@
 #include "shell/appearance/window_shape.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace shell::appearance {
 
@@ -15,7 +14,9 @@ QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight
     }
     const double rx = std::min(ellipseWidth, width) / 2.0;
     const double ry = std::min(ellipseHeight, height) / 2.0;
-    QRegion region;
+    // One rectangle per run of rows with the same inset: the rows between
+    // the corners make one, so the region stays a few dozen rectangles.
+    std::vector<QRect> rects;
     for (int y = 0; y < height; ++y) {
         // distance of the row's centre into a corner, measured from the
         // ellipse centre; rows between the corners are full
@@ -28,10 +29,19 @@ QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight
         }
         const double half = rx * std::sqrt(std::max(0.0, 1.0 - (dy * dy) / (ry * ry)));
         const int inset = static_cast<int>(std::lround(rx - half));
-        if (width - 2 * inset > 0) {
-            region += QRect(inset, y, width - 2 * inset, 1);
+        if (width - 2 * inset <= 0) {
+            continue;
+        }
+        const QRect row(inset, y, width - 2 * inset, 1);
+        if (!rects.empty() && rects.back().left() == row.left() &&
+            rects.back().right() == row.right() && rects.back().bottom() == y - 1) {
+            rects.back().setBottom(y);
+        } else {
+            rects.push_back(row);
         }
     }
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
 }
 
@@ -48,15 +58,9 @@ QColor frameColour() {
     return QColor(10, 0, 0);
 }
 
-QRegion applyWindowShape(QWidget& window, QImage& background) {
+QRegion applyWindowShape(QWidget& window) {
     const QRegion region = roundedRegion(window.width(), window.height());
     window.setMask(region);
-    if (!background.isNull()) {
-        QPainter painter(&background);
-        for (const QRect& rect : frameOf(region, 3, 3)) {
-            painter.fillRect(rect, frameColour());
-        }
-    }
     return region;
 }
 

@@ -23,8 +23,9 @@ QRegion frameOf(const QRegion& region, int frameWidth, int frameHeight);
 QColor frameColour();
 
 // Sets the rounded mask on the frameless top-level window (its whole outer
-// size, caption bar and menu included) and paints the frame on the
-// background in window coordinates. Done once; the region is returned.
-QRegion applyWindowShape(QWidget& window, QImage& background);
+// size, caption bar and menu included). Done once; the region is returned,
+// and its frameOf(region, 3, 3) is painted on the background in window
+// coordinates.
+QRegion applyWindowShape(QWidget& window);
 
 } // namespace shell::appearance

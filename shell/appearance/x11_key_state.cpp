@@ -9,6 +9,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
+#include <dlfcn.h>
+
 #include <utility>
 
 namespace shell::appearance {
@@ -81,6 +83,26 @@ class X11InsertWatch : public QObject {
     QSocketNotifier notifier;
 };
 
+// The two calls of libXi, loaded when the watch starts, after the first
+// frame: the window's start needs neither it nor libXext.
+struct XInput2Calls {
+    decltype(&XIQueryVersion) queryVersion = nullptr;
+    decltype(&XISelectEvents) selectEvents = nullptr;
+};
+
+XInput2Calls loadXInput2() {
+    void* library = dlopen("libXi.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) {
+        return {};
+    }
+    XInput2Calls calls;
+    calls.queryVersion =
+        reinterpret_cast<decltype(&XIQueryVersion)>(dlsym(library, "XIQueryVersion"));
+    calls.selectEvents =
+        reinterpret_cast<decltype(&XISelectEvents)>(dlsym(library, "XISelectEvents"));
+    return calls; // stays loaded: the server's events are decoded by it
+}
+
 Display* qtDisplay() {
     auto* x11 =
         qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -92,6 +114,10 @@ Display* qtDisplay() {
 std::unique_ptr<QObject> watchX11Insert(std::function<void()> pressed) {
     Display* qt = qtDisplay();
     if (qt == nullptr) {
+        return nullptr;
+    }
+    const XInput2Calls xi = loadXInput2();
+    if (xi.queryVersion == nullptr || xi.selectEvents == nullptr) {
         return nullptr;
     }
     Display* display = XOpenDisplay(DisplayString(qt));
@@ -106,7 +132,7 @@ std::unique_ptr<QObject> watchX11Insert(std::function<void()> pressed) {
     const KeyCode code = XKeysymToKeycode(display, XK_Insert);
     if (code == 0 ||
         XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError) == 0 ||
-        XIQueryVersion(display, &major, &minor) != Success) {
+        xi.queryVersion(display, &major, &minor) != Success) {
         XCloseDisplay(display);
         return nullptr;
     }
@@ -114,7 +140,7 @@ std::unique_ptr<QObject> watchX11Insert(std::function<void()> pressed) {
     XISetMask(bits, XI_RawKeyPress);
     XISetMask(bits, XI_RawKeyRelease);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof(bits)), bits};
-    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    xi.selectEvents(display, DefaultRootWindow(display), &mask, 1);
     XFlush(display);
     return std::make_unique<X11InsertWatch>(display, opcode, code, std::move(pressed));
 }

@@ -12,13 +12,8 @@ start_x
 # The id of a shown window whose whole title is $1, waiting up to 10 s; a
 # search can fail while another window goes away, so it is tried again.
 find_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-        [[ -n "$id" ]] && echo "$id" && return 0
-        sleep 0.1
-    done
-    return 1
+    shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
+    poll 10 shown "$1"
 }
 
 # Starts the program and fails unless its window shows within 2 seconds.
@@ -28,7 +23,7 @@ start_within_two_seconds() {
     WID=$(timeout 2 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
         fail "$1: no window within 2 s: $(cat "$WORK/tabulon.log")"
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
-    sleep 0.3
+    wait_idle
 }
 
 mkfifo "$DATA/option.ini"
@@ -62,7 +57,7 @@ ln -s "$WORK/null" "$DATA/option.ini"
 start_tabulon
 xdotool type --delay 80 "2+3"
 xdotool key Return
-sleep 0.3
+wait_idle
 close_tabulon
 [[ -c "$WORK/null" ]] || fail "the device node was replaced: $(ls -l "$WORK/null")"
 [[ -L "$DATA/autosave.tbn" && -L "$DATA/option.ini" ]] || fail "the links were replaced"
@@ -80,7 +75,7 @@ start_tabulon
 xdotool key ctrl+s
 DIALOG=$(find_window "Save As") || fail "no Save As dialog"
 xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1 || xdotool windowfocus --sync "$DIALOG"
-sleep 0.3
+wait_idle
 xdotool type --delay 20 "$FULL/tape.tbn"
 xdotool key Return
 BOX=$(find_window Tabulon) || fail "no message of the failed save"
@@ -90,6 +85,7 @@ echo "screenshot: $ARTIFACTS/files_full_disk.png"
 [[ -z "$(find "$FULL" -name '.tape.tbn.tmp-*')" ]] || fail "a temporary file was left"
 xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
 xdotool key Return
-sleep 0.3
+box_gone() { ! xdotool search --onlyvisible --name "^Tabulon\$" >/dev/null 2>&1; }
+poll 10 box_gone || fail "the message stayed open"
 close_tabulon
 echo "files: passed"

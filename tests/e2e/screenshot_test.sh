@@ -59,6 +59,8 @@ xdotool key space
 xdotool key shift+F2
 xdotool type --delay 60 "1/3"
 xdotool key space
+xdotool type --delay 60 "1/(2+-2)" # no value: nothing goes on the tape
+xdotool key Return space
 close_tabulon
 kill "$CLIP_PID" 2>/dev/null || true
 wait "$CLIP_PID" 2>/dev/null || true

@@ -19,16 +19,13 @@ check_five_keys() {
 type_sum() {
     xdotool type --delay 80 "2+3"
     xdotool key Return
-    sleep 0.5
+    wait_idle
 }
 
 # Waits (bounded) for the program to end; sets STATUS.
 wait_end() {
-    for _ in $(seq 100); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$APP_PID" 2>/dev/null && fail "tabulon still runs after $1"
+    app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+    poll 10 app_gone || fail "tabulon still runs after $1"
     STATUS=0
     wait "$APP_PID" || STATUS=$?
     APP_PID=""

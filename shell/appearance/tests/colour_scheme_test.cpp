@@ -41,7 +41,7 @@ struct Window {
         palette.setColor(QPalette::WindowText, windowText);
         surface.setPalette(palette);
         background.fill(before);
-        targets.background = &background;
+        targets.background = [this] { return &background; };
         targets.surface = &surface;
         targets.Command6 = &Command6;
         targets.Text1 = &Text1;

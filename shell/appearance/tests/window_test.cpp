@@ -41,28 +41,26 @@ TEST(WindowShape, CornersAreCutByA20PixelEllipse) {
     }
 }
 
-TEST(WindowShape, MaskAndFrameOnTheBackground) {
+TEST(WindowShape, MaskAndItsFrame) {
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.resize(120, 90);
-    QImage background(120, 90, QImage::Format_RGB32);
-    background.fill(Qt::white);
-    const QRegion region = applyWindowShape(window, background);
+    const QRegion region = applyWindowShape(window);
     EXPECT_EQ(window.mask(), region);
     EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
 
-    const QColor frame(10, 0, 0);
-    EXPECT_EQ(frameColour(), frame);
+    EXPECT_EQ(frameColour(), QColor(10, 0, 0));
+    const QRegion frame = frameOf(region, 3, 3);
     // three pixels along each straight edge, nothing inside
     for (const QPoint p : {QPoint(60, 0), QPoint(60, 2), QPoint(0, 45), QPoint(2, 45),
                            QPoint(119, 45), QPoint(117, 45), QPoint(60, 89), QPoint(60, 87)}) {
-        EXPECT_EQ(background.pixelColor(p), frame) << p.x() << "," << p.y();
+        EXPECT_TRUE(frame.contains(p)) << p.x() << "," << p.y();
     }
     for (const QPoint p : {QPoint(60, 3), QPoint(3, 45), QPoint(116, 45), QPoint(60, 86),
                            QPoint(60, 45), QPoint(0, 0)}) {
-        EXPECT_EQ(background.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+        EXPECT_FALSE(frame.contains(p)) << p.x() << "," << p.y();
     }
     // the frame follows the curve: the corner's inside is framed too
-    EXPECT_EQ(background.pixelColor(4, 4), frame);
+    EXPECT_TRUE(frame.contains(QPoint(4, 4)));
 }
 
 struct TopWindow : testing::Test {
