@@ -35,6 +35,10 @@ enum PlanOp : std::uint8_t {
     lnC,
     expR,
     expC,
+    sinR,
+    sinC,
+    cosR,
+    cosC,
     anyRC, // the rest through rowValue
     anyCR,
     anyCC,
@@ -95,6 +99,10 @@ std::uint8_t functionOp(std::int32_t id, int form) {
         return static_cast<std::uint8_t>(lnR + place);
     case code::exp:
         return static_cast<std::uint8_t>(expR + place);
+    case code::sin:
+        return static_cast<std::uint8_t>(sinR + place);
+    case code::cos:
+        return static_cast<std::uint8_t>(cosR + place);
     default:
         return 0;
     }
@@ -259,6 +267,18 @@ template <bool anyOperation> double clsExprParser::runPlan() {
                         break;
                     case expC:
                         v = std::exp(at(step->a));
+                        break;
+                    case sinR:
+                        v = std::sin(v * AngleFactor);
+                        break;
+                    case sinC:
+                        v = std::sin(at(step->a) * AngleFactor);
+                        break;
+                    case cosR:
+                        v = std::cos(v * AngleFactor);
+                        break;
+                    case cosC:
+                        v = std::cos(at(step->a) * AngleFactor);
                         break;
                     default:
                         v = rowValue(step->id, 0, op == anyRC ? v : at(step->a),

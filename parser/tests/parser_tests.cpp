@@ -781,6 +781,13 @@ TEST(RepeatedEvaluation, TableShowsTheLastEvaluation) {
     EXPECT_EQ(p.table()[1].Value, 10);
     p.setAngleUnit("deg");
     EXPECT_EQ(p.Eval(), 21);
+    // A plan made in one angle unit follows a later change of the unit.
+    ASSERT_TRUE(p.StoreExpression("sin(x)+cos(x)"));
+    clsExprParser fresh = p;
+    EXPECT_EQ(p.Eval1(30), p.Eval1(30));
+    p.setAngleUnit("deg");
+    fresh.setAngleUnit("deg");
+    EXPECT_EQ(p.Eval1(30), fresh.Eval1(30));
 }
 
 } // namespace
