@@ -126,8 +126,7 @@ class MainWindow : public QWidget {
     // close, nobody at a session end or a signal (standard error then).
     enum class Answer { User, Nobody };
     void runShutdown(Answer who = Answer::User);
-    void storeSettings(); // the five settings into the settings file's text
-    void saveSessionFiles(bool autosave, Answer who);
+    void saveFiles(Answer who); // the autosave, then option.ini
     bool askToRetryAutosave(const std::string& reason);
     // The look (window_appearance.cpp).
     void aimColourScheme();

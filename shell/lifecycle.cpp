@@ -8,6 +8,7 @@
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/font_style.h"
 #include "shell/appearance/tray.h"
+#include "shell/session_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,11 +94,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // the close is never cancelled
 }
 
-void MainWindow::storeSettings() {
-    // Into the file's text held in memory, which cannot fail; save() reports.
-    static_cast<void>(calc::writeSettings(settings_, form_.settings));
-}
-
 void MainWindow::runShutdown(Answer who) {
     if (shutdownRan_) {
         return;
@@ -106,40 +102,22 @@ void MainWindow::runShutdown(Answer who) {
     if (tray_ != nullptr) {
         tray_->remove();
     }
-    storeSettings();
-    saveSessionFiles(form_.settings.autosave, who);
+    saveFiles(who);
     sessionSaved_ = true;
 }
 
-namespace {
-
-void report(const char* what, const std::filesystem::path& file, const posix::WriteResult& r) {
-    std::cerr << "tabulon: " << what << " could not be saved to " << file.string() << ": "
-              << r.reason << "\n";
-}
-
-} // namespace
-
-// The tape first, so that a kill while the settings are written loses no
-// line of it. Every failure leaves the earlier file as it was.
-void MainWindow::saveSessionFiles(bool autosave, Answer who) {
-    if (autosave) {
-        for (;;) {
-            const posix::WriteResult saved = form_.writeAutosave();
-            if (saved) {
-                break;
-            }
-            if (who == Answer::Nobody || signalled_ || !askToRetryAutosave(saved.reason)) {
-                if (who == Answer::Nobody || signalled_) {
-                    report("the tape", form_.services.dataDir / "autosave.tbn", saved);
-                }
-                break;
-            }
-        }
+void MainWindow::saveFiles(Answer who) {
+    AskAfterFailedAutosave ask;
+    if (who == Answer::User) {
+        ask = [this](const std::string& reason) {
+            const bool again = askToRetryAutosave(reason);
+            // A signal closed the question: nobody answered it.
+            return signalled_ ? AfterFailedAutosave::Report
+                   : again    ? AfterFailedAutosave::TryAgain
+                              : AfterFailedAutosave::CloseWithoutSaving;
+        };
     }
-    if (const posix::WriteResult written = settings_.save(); !written) {
-        report("the settings", settings_.path(), written);
-    }
+    saveSessionFiles(form_, settings_, ask, std::cerr);
 }
 
 bool MainWindow::askToRetryAutosave(const std::string& reason) {
@@ -154,7 +132,7 @@ bool MainWindow::askToRetryAutosave(const std::string& reason) {
     autosaveBox_ = box;
     const int answer = box->exec();
     delete box;
-    return answer == QMessageBox::Retry && !signalled_;
+    return answer == QMessageBox::Retry;
 }
 
 void MainWindow::endSession() {
@@ -167,8 +145,7 @@ void MainWindow::saveForSession() {
     if (exiting_ || shutdownRan_) {
         return;
     }
-    storeSettings();
-    saveSessionFiles(form_.settings.autosave, Answer::Nobody);
+    saveFiles(Answer::Nobody);
 }
 
 void MainWindow::endBySignal() {
@@ -186,10 +163,8 @@ void MainWindow::endBySignal() {
 }
 
 void MainWindow::saveAtLostDisplay() {
-    // Only the plain model and the settings file's text are used here:
-    // nothing talks to the display, which is gone.
-    storeSettings();
-    saveSessionFiles(form_.settings.autosave, Answer::Nobody);
+    // Plain C++ only: nothing talks to the display, which is gone.
+    saveSessionFiles(form_, settings_, {}, std::cerr);
 }
 
 void MainWindow::bringToFront() {

@@ -1,8 +1,15 @@
 #include "shell/SettingsFile.h"
+#include "shell/session_files.h"
+
+#include "calc/tests/tapecmds_fakes.h"
 
 #include "posix/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -76,5 +83,68 @@ TEST_F(TempFolder, AFileOverOneMebibyteIsReadAsEmptyAndLeftAsItIs) {
     EXPECT_FALSE(settings.save());
     EXPECT_EQ(bytesOf(dir / "option.ini"), large);
 }
+
+namespace session_files {
+
+using shell::AfterFailedAutosave;
+
+class SessionFiles : public TempFolder {
+  protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(dir));
+        settings = std::make_unique<SettingsFile>(dir / "option.ini");
+        form->tape.append(U"2+3=5");
+    }
+    std::unique_ptr<calc::Form1> form;
+    std::unique_ptr<SettingsFile> settings;
+    std::ostringstream report;
+};
+
+TEST_F(SessionFiles, NobodyToAskReportsAndTheSettingsAreStillWritten) {
+    fs::create_directory(dir / "autosave.tbn");
+    form->settings.colour = "Gray";
+    shell::saveSessionFiles(*form, *settings, {}, report);
+    EXPECT_EQ(report.str(), "tabulon: the tape could not be saved to " +
+                                (dir / "autosave.tbn").string() + ": Is a directory\n");
+    EXPECT_EQ(bytesOf(dir / "option.ini"), "[Interface]\nautosave=true\nautostart=false\n"
+                                           "font=italic\ntop=notonTop\ncolor=Gray\n");
+}
+
+TEST_F(SessionFiles, TheUserIsAskedUntilTheAutosaveIsWrittenOrLeft) {
+    fs::create_directory(dir / "autosave.tbn");
+    std::vector<std::string> asked;
+    shell::saveSessionFiles(
+        *form, *settings,
+        [&](const std::string& reason) {
+            asked.push_back(reason);
+            if (asked.size() == 2) {
+                fs::remove(dir / "autosave.tbn");
+            }
+            return AfterFailedAutosave::TryAgain;
+        },
+        report);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Is a directory", "Is a directory"}));
+    EXPECT_NE(bytesOf(dir / "autosave.tbn").find("2+3=5\r\n"), std::string::npos);
+    EXPECT_EQ(report.str(), "");
+
+    fs::remove(dir / "autosave.tbn");
+    fs::create_directory(dir / "autosave.tbn");
+    shell::saveSessionFiles(
+        *form, *settings,
+        [](const std::string&) { return AfterFailedAutosave::CloseWithoutSaving; }, report);
+    EXPECT_TRUE(fs::is_directory(dir / "autosave.tbn"));
+    EXPECT_EQ(report.str(), "") << "the user was told already";
+}
+
+TEST_F(SessionFiles, WithoutSaveWithExitTheAutosaveFileIsLeftAlone) {
+    writeBytes(dir / "autosave.tbn", "earlier\r\n");
+    form->settings.autosave = false;
+    shell::saveSessionFiles(*form, *settings, {}, report);
+    EXPECT_EQ(bytesOf(dir / "autosave.tbn"), "earlier\r\n");
+    EXPECT_NE(bytesOf(dir / "option.ini").find("autosave=false"), std::string::npos);
+}
+
+} // namespace session_files
 
 } // namespace

@@ -1,0 +1,28 @@
+// What the end of a session writes, in this order: the tape to the autosave
+// file while Save with Exit is ticked, then option.ini with the five
+// settings, so that a kill while the settings are written loses no line of
+// the tape. Plain C++: the save at a lost display runs it without the
+// toolkit.
+#pragma once
+
+#include "calc/Form1.h"
+#include "shell/SettingsFile.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace shell {
+
+// What to do after the autosave failed, asked of the user at a close.
+enum class AfterFailedAutosave { TryAgain, CloseWithoutSaving, Report };
+using AskAfterFailedAutosave = std::function<AfterFailedAutosave(const std::string& reason)>;
+
+// Writes the model's settings and the files. Without ask (nobody can answer:
+// a session end, a signal, a lost display) a failure's reason goes to
+// report; so does a failed option.ini, and an answer Report. Every failure
+// leaves the earlier file as it was.
+void saveSessionFiles(calc::Form1& form, SettingsFile& settings, const AskAfterFailedAutosave& ask,
+                      std::ostream& report);
+
+} // namespace shell
