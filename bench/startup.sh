@@ -38,12 +38,19 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# A run that fails (no map in time, a program that died) ends the benchmark
+# with the programs' last messages.
+failed() {
+    echo "startup.sh: a run of $1 failed; the last messages:" >&2
+    tail -n 5 "$work/programs.log" >&2
+    exit 1
+}
 run_tabulon() {
     local dir
     dir=$(mktemp -d "$work/data.XXXX")
-    "$timer" "$tabulon" --data-dir "$dir" 2>>"$work/programs.log"
+    "$timer" "$tabulon" --data-dir "$dir" 2>>"$work/programs.log" || failed tabulon
 }
-run_minimal() { "$timer" "$minimal" "$@" 2>>"$work/programs.log"; }
+run_minimal() { "$timer" "$minimal" "$@" 2>>"$work/programs.log" || failed "minimal_window $*"; }
 
 # One of each first, uncounted: font and shader caches, page cache.
 run_minimal >/dev/null

@@ -165,7 +165,11 @@ class clsExprParser {
         std::uint8_t op; // the operation with its operands' places
     };
     enum class PlanState : std::uint8_t { fresh, walkedOnce, ready, walkOnly };
+    struct PlanLinks;
     void buildPlan();
+    void linkPlan(PlanLinks& links) const;
+    int placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k, const PlanLinks& links,
+                      const std::array<std::size_t, maxRows>& planIndex, std::size_t& constant);
     // The value, not finite when a step failed.
     template <bool anyOperation> [[nodiscard]] double runPlan();
     // Eval and Eval1 after their checks, with the inputs in place.

@@ -202,6 +202,7 @@ class Compiler {
     [[nodiscard]] bool AddVariable(std::u32string_view name, std::int32_t slot);
 
     void orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
+    void orderFewRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
     void keepPercentBases();
     void linkRows(const std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
     void collectVariableSlots();
@@ -624,6 +625,23 @@ bool Compiler::finish() {
     return true;
 }
 
+// Few rows by insertion, which keeps the text order within a level.
+void Compiler::orderFewRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
+    auto& et = p_.ET;
+    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
+    for (std::int32_t r = 1; r <= p_.ETTop; ++r) {
+        const std::int32_t lvl = level(r);
+        std::int32_t k = r;
+        for (; k > 1 && level(order[static_cast<std::size_t>(k - 1)]) < lvl; --k) {
+            order[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k - 1)];
+        }
+        order[static_cast<std::size_t>(k)] = r;
+    }
+    for (std::int32_t k = 1; k <= p_.ETTop; ++k) {
+        et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
+    }
+}
+
 // Stable sort of the row numbers by level, highest first, into PriIdx: few
 // rows by insertion; more rows mostly come in a few levels, then one pass
 // per level in text order; else a sort of keys that put the level above the
@@ -633,18 +651,7 @@ void Compiler::orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>&
     const std::int32_t top = p_.ETTop;
     const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
     if (top <= 16) {
-        // Few rows: insertion, which keeps the text order within a level.
-        for (std::int32_t r = 1; r <= top; ++r) {
-            const std::int32_t lvl = level(r);
-            std::int32_t k = r;
-            for (; k > 1 && level(order[static_cast<std::size_t>(k - 1)]) < lvl; --k) {
-                order[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k - 1)];
-            }
-            order[static_cast<std::size_t>(k)] = r;
-        }
-        for (std::int32_t k = 1; k <= top; ++k) {
-            et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
-        }
+        orderFewRows(order);
         return;
     }
     std::array<std::int32_t, 8> levels; // distinct, highest first; written before read

@@ -110,9 +110,31 @@ std::uint8_t functionOp(std::int32_t id, int form) {
 
 } // namespace
 
+// For each row its step in evaluation order, and for each slot the row
+// whose result it receives (0 = none).
+struct clsExprParser::PlanLinks {
+    std::array<std::int32_t, tableSize + 1> stepOf;                  // written before read
+    std::array<std::array<std::int32_t, 2>, tableSize + 1> feeder{}; // row feeding a slot
+};
+
+void clsExprParser::linkPlan(PlanLinks& links) const {
+    for (std::int32_t k = 0; k < ETTop; ++k) {
+        links.stepOf[steps_[static_cast<std::size_t>(k)].row] = k;
+    }
+    // Two rows can feed one slot ("a" before "cos(" makes "acos"): the one
+    // that runs later overwrites the other, so it is the slot's feeder.
+    for (std::int32_t k = 0; k < ETTop; ++k) {
+        const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
+        const EtRow& row = ET[r];
+        if (row.ArgOf > 0) {
+            links.feeder[static_cast<std::size_t>(row.ArgOf)]
+                        [static_cast<std::size_t>(row.ArgIdx - 1)] = static_cast<std::int32_t>(r);
+        }
+    }
+}
+
 void clsExprParser::buildPlan() {
-    const std::int32_t top = ETTop;
-    for (std::int32_t r = 1; r <= top; ++r) {
+    for (std::int32_t r = 1; r <= ETTop; ++r) {
         const std::int32_t id = ET[static_cast<std::size_t>(r)].Id;
         // A percentage reads a slot that may hold a result of an earlier
         // run; a rerun after a failure would draw other random numbers.
@@ -121,57 +143,20 @@ void clsExprParser::buildPlan() {
             return;
         }
     }
-    const auto offsetOf = [this](const double& place) {
-        return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&place) -
-                                          reinterpret_cast<const char*>(this));
-    };
-    std::array<std::int32_t, tableSize + 1> stepOf;                  // written before read
-    std::array<std::array<std::int32_t, 2>, tableSize + 1> feeder{}; // row feeding a slot
-    std::array<std::size_t, maxRows> planIndex;                      // written before read
-    for (std::int32_t k = 0; k < top; ++k) {
-        stepOf[steps_[static_cast<std::size_t>(k)].row] = k;
-    }
-    // Two rows can feed one slot ("a" before "cos(" makes "acos"): the one
-    // that runs later overwrites the other, so it is the slot's feeder.
-    for (std::int32_t k = 0; k < top; ++k) {
-        const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
-        const EtRow& row = ET[r];
-        if (row.ArgOf > 0) {
-            feeder[static_cast<std::size_t>(row.ArgOf)][static_cast<std::size_t>(row.ArgIdx - 1)] =
-                static_cast<std::int32_t>(r);
-        }
-    }
+    PlanLinks links;
+    linkPlan(links);
+    std::array<std::size_t, maxRows> planIndex; // written before read
     std::size_t constant = inputCells;
     std::size_t n = 0;
     planCalls_ = false;
-    for (std::int32_t k = 0; k < top; ++k) {
+    for (std::int32_t k = 0; k < ETTop; ++k) {
         const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
         const EtRow& row = ET[r];
         PlanStep& step = plan_[n];
         planIndex[static_cast<std::size_t>(k)] = n++;
-        step.id = row.Id;
-        step.value = 0;
-        int form = 2; // CC
-        std::uint32_t* const place[2] = {&step.a, &step.b};
-        for (std::size_t s = 0; s < 2; ++s) {
-            const std::int32_t from = feeder[r][s];
-            *place[s] = 0;
-            if (from > 0) {
-                const std::int32_t j = stepOf[static_cast<std::size_t>(from)];
-                if (j == k - 1) {
-                    form = static_cast<int>(s); // RC or CR
-                } else {
-                    *place[s] = offsetOf(plan_[planIndex[static_cast<std::size_t>(j)]].value);
-                }
-            } else if (row.Arg[s].Idx > 0) {
-                *place[s] = offsetOf(cells_[static_cast<std::size_t>(row.Arg[s].Idx)]);
-            } else {
-                cells_[constant] = row.Arg[s].Value;
-                *place[s] = offsetOf(cells_[constant++]);
-            }
-        }
+        const int form = placeOperands(step, r, k, links, planIndex, constant);
         step.op = planOp(row.Id, form);
-        if (row.Id == code::power && form != 1 && feeder[r][1] == 0 && row.Arg[1].Idx == 0 &&
+        if (row.Id == code::power && form != 1 && links.feeder[r][1] == 0 && row.Arg[1].Idx == 0 &&
             row.Arg[1].Value == 2) {
             step.op = form == 0 ? squareR : squareC;
         }
@@ -189,10 +174,46 @@ void clsExprParser::buildPlan() {
     planState_ = PlanState::ready;
 }
 
+// The places of a step's operands; the form says which one, if any, is the
+// result of the step before: 0 the first, 1 the second, 2 neither.
+int clsExprParser::placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k,
+                                 const PlanLinks& links,
+                                 const std::array<std::size_t, maxRows>& planIndex,
+                                 std::size_t& constant) {
+    const auto offsetOf = [this](const double& place) {
+        return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&place) -
+                                          reinterpret_cast<const char*>(this));
+    };
+    const EtRow& row = ET[r];
+    step.id = row.Id;
+    step.value = 0;
+    int form = 2;
+    std::uint32_t* const place[2] = {&step.a, &step.b};
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::int32_t from = links.feeder[r][s];
+        *place[s] = 0;
+        if (from > 0) {
+            const std::int32_t j = links.stepOf[static_cast<std::size_t>(from)];
+            if (j == k - 1) {
+                form = static_cast<int>(s);
+            } else {
+                *place[s] = offsetOf(plan_[planIndex[static_cast<std::size_t>(j)]].value);
+            }
+        } else if (row.Arg[s].Idx > 0) {
+            *place[s] = offsetOf(cells_[static_cast<std::size_t>(row.Arg[s].Idx)]);
+        } else {
+            cells_[constant] = row.Arg[s].Value;
+            *place[s] = offsetOf(cells_[constant++]);
+        }
+    }
+    return form;
+}
+
 // Without rowValue the loop calls nothing and keeps its state in registers.
-// The commonest operations go by conditional branches first: they predict
-// far better here than the table jump of a switch, which is left for the
-// rare ones.
+// The commonest operations are tested first, the rest by a switch that is
+// compiled without a jump table (see CMakeLists.txt): conditional branches
+// predict far better here than table jumps. One dispatch over every
+// operation, read best whole.
 template <bool anyOperation> double clsExprParser::runPlan() {
     const char* const base = reinterpret_cast<const char*>(this);
     const auto at = [base](std::uint32_t offset) {

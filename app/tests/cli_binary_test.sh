@@ -112,6 +112,8 @@ done
 
 # Streaming: each answer comes back while standard input is still open.
 coproc calc { "$bin" -e -; }
+# bash unsets calc_PID once the coprocess has ended, so keep it for the wait.
+calc_pid=$calc_PID
 for q in '1+1:2' '6*7:42' '1/0:error: Evaluation error <1 / 0> at pos: 2'; do
     echo "${q%%:*}" >&"${calc[1]}"
     if IFS= read -r -t 10 answer <&"${calc[0]}" && [[ $answer == "${q#*:}" ]]; then
@@ -121,7 +123,7 @@ for q in '1+1:2' '6*7:42' '1/0:error: Evaluation error <1 / 0> at pos: 2'; do
     fi
 done
 exec {calc[1]}>&-
-wait "$calc_PID"
+wait "$calc_pid"
 status=$?
 if [[ $status -eq 1 ]]; then
     passed=$((passed + 1))
