@@ -45,27 +45,32 @@ void followView(tape::Tape& t, int i) {
     t.VSl1.setValue(p);
 }
 
+// The line an entry puts on the current line: its expression before "=".
+Text entryLine(const Text& entry) {
+    return entry.substr(0, entry.find(U'='));
+}
+
 bool walking(const Form1& f) {
     const RecallWalk& r = f.recall;
     return r.entry >= 0 && r.entry < f.tape.historyCount && r.entry < tape::kHistorySize &&
            r.refreshes == f.lineRefreshes && r.historyCount == f.tape.historyCount &&
-           r.line == f.curExpr && r.number == f.curNumber && r.openBrackets == f.openBrackets &&
+           r.number == f.curNumber && r.openBrackets == f.openBrackets &&
            r.inBracket == f.inBracket &&
-           r.entryText == f.tape.history[static_cast<std::size_t>(r.entry)];
+           r.entryText == f.tape.history[static_cast<std::size_t>(r.entry)] &&
+           entryLine(r.entryText) == f.curExpr;
 }
 
 // As the right click on a tape line: the line's expression and its
 // brackets.
 void recallEntry(Form1& f, int index) {
     const Text& entry = f.tape.history[static_cast<std::size_t>(index)];
-    f.curExpr = entry.substr(0, entry.find(U'='));
+    f.curExpr = entryLine(entry);
     f.bracketsFromLine();
     f.showCurrentLine();
     followView(f.tape, index);
     RecallWalk& r = f.recall;
     r.entry = index;
     r.entryText = entry;
-    r.line = f.curExpr;
     r.number = f.curNumber;
     r.openBrackets = f.openBrackets;
     r.inBracket = f.inBracket;

@@ -19,8 +19,7 @@ struct RecallWalk {
         bool rightBracket = false; // cmdRSkobka enabled
     } savedBrackets;               // and its bracket bookkeeping
     controls::Text entryText;      // the entry as it was recalled
-    // What the last Up or Down left.
-    controls::Text line;
+    // What the last Up or Down left; the line is the entry before its "=".
     controls::Text number;
     std::int16_t openBrackets = 0;
     bool inBracket = false;
