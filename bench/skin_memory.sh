@@ -24,16 +24,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=bench/private_xvfb.sh
+source "$here/private_xvfb.sh"
+start_private_xvfb "$work"
+xvfb=$xvfb_pid
+export QT_QPA_PLATFORM=xcb
 
 # Smooth noise compresses like a photograph: a few hundred KB for millions
 # of pixels.

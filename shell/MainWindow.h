@@ -116,6 +116,7 @@ class MainWindow : public QWidget {
     void noteEvent(QObject* watched, QEvent::Type type);
     bool handleBesideKeys(QKeyEvent* event); // copy and recall
     bool handleWheel(QWidget* target, QWheelEvent* event);
+    std::function<void(int)> wheelMove(const QWidget* target);
     bool isMenuShortcut(const QKeyEvent* event) const;
     void tapeLinePressed(int N, Qt::MouseButton button);
     void tapeLineReleased(int N, Qt::MouseButton button);

@@ -16,20 +16,27 @@ constexpr int kNotch = 120; // eighths of a degree, one step of a common wheel
 
 } // namespace
 
-bool MainWindow::handleWheel(QWidget* target, QWheelEvent* event) {
-    std::function<void(int)> move;
+// What a notch over the target moves; empty where the wheel moves nothing.
+std::function<void(int)> MainWindow::wheelMove(const QWidget* target) {
+    if (target == VSl1_) {
+        return [this](int notches) { calc::arrowSteps(form_.tape.VSl1, notches); };
+    }
+    if (target == deyscroll_) {
+        return [this](int notches) { calc::arrowSteps(form_.deyscroll, notches); };
+    }
     for (int N = 2; N <= 6; ++N) {
         if (target == tapeLines_[static_cast<size_t>(N)]) {
-            move = [this](int notches) { form_.tapeLines_MouseWheel(notches); };
-        } else if (target == tapeBars_[static_cast<size_t>(N)]) {
-            move = [this, N](int notches) { calc::arrowSteps(form_.tape.bar(N), notches); };
+            return [this](int notches) { form_.tapeLines_MouseWheel(notches); };
+        }
+        if (target == tapeBars_[static_cast<size_t>(N)]) {
+            return [this, N](int notches) { calc::arrowSteps(form_.tape.bar(N), notches); };
         }
     }
-    if (target == VSl1_) {
-        move = [this](int notches) { calc::arrowSteps(form_.tape.VSl1, notches); };
-    } else if (target == deyscroll_) {
-        move = [this](int notches) { calc::arrowSteps(form_.deyscroll, notches); };
-    }
+    return {};
+}
+
+bool MainWindow::handleWheel(QWidget* target, QWheelEvent* event) {
+    const std::function<void(int)> move = wheelMove(target);
     if (!move) {
         return false;
     }
