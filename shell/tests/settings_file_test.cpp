@@ -84,6 +84,16 @@ TEST_F(TempFolder, AFileOverOneMebibyteIsReadAsEmptyAndLeftAsItIs) {
     EXPECT_EQ(bytesOf(dir / "option.ini"), large);
 }
 
+// Unreadable is not too large: the reason given is the system's.
+TEST_F(TempFolder, AnUnreadableFileIsLeftAloneWithItsOwnReason) {
+    fs::create_symlink("option.ini", dir / "option.ini");
+    SettingsFile settings(dir / "option.ini");
+    EXPECT_FALSE(settings.write("font", "italic"));
+    EXPECT_EQ(settings.save().reason,
+              "could not be read (Too many levels of symbolic links), so it was left as it is");
+    EXPECT_TRUE(fs::is_symlink(dir / "option.ini"));
+}
+
 namespace session_files {
 
 using shell::AfterFailedAutosave;
