@@ -147,6 +147,29 @@ TEST_F(SessionFiles, TheUserIsAskedUntilTheAutosaveIsWrittenOrLeft) {
     EXPECT_EQ(report.str(), "") << "the user was told already";
 }
 
+// A data folder removed while the program ran is made again; one that
+// cannot be made is named as the reason.
+TEST_F(SessionFiles, ARemovedDataFolderIsMadeAgain) {
+    const fs::path gone = dir / "gone" / "data";
+    form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(gone));
+    form->tape.append(U"2+3=5");
+    SettingsFile inGone(gone / "option.ini");
+    shell::saveSessionFiles(*form, inGone, {}, report);
+    EXPECT_EQ(report.str(), "");
+    EXPECT_NE(bytesOf(gone / "autosave.tbn").find("2+3=5\r\n"), std::string::npos);
+    EXPECT_NE(bytesOf(gone / "option.ini").find("autosave=true"), std::string::npos);
+
+    writeBytes(dir / "file", "in the way");
+    form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(dir / "file" / "data"));
+    SettingsFile blocked(dir / "file" / "data" / "option.ini");
+    shell::saveSessionFiles(*form, blocked, {}, report);
+    const std::string because = ": its folder could not be made: Not a directory\n";
+    EXPECT_EQ(report.str(), "tabulon: the tape could not be saved to " +
+                                (dir / "file" / "data" / "autosave.tbn").string() + because +
+                                "tabulon: the settings could not be saved to " +
+                                (dir / "file" / "data" / "option.ini").string() + because);
+}
+
 TEST_F(SessionFiles, WithoutSaveWithExitTheAutosaveFileIsLeftAlone) {
     writeBytes(dir / "autosave.tbn", "earlier\r\n");
     form->settings.autosave = false;
