@@ -93,10 +93,17 @@ void Tape::append(const Text& line) {
 }
 
 void Tape::IzStek(std::int16_t p) {
-    if (p <= 5 || p >= 1000) {
-        return;
+    if (isViewPosition(p)) {
+        showView(p);
     }
-    showView(p);
+}
+
+void Tape::showNewest() {
+    if (historyCount >= 1000 && historyCount <= kHistorySize) {
+        showView(historyCount);
+    } else {
+        IzStek(historyCount);
+    }
 }
 
 void Tape::showView(int p) {

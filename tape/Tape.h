@@ -13,6 +13,12 @@ using controls::Text;
 
 inline constexpr int kHistorySize = 1001; // entries 0 to 1000
 
+// The positions IzStek shows a view at: 6 to 999, p showing entries p-5 to
+// p-1.
+inline constexpr bool isViewPosition(int p) {
+    return p > 5 && p < 1000;
+}
+
 class Tape {
   public:
     Tape();
@@ -43,6 +49,10 @@ class Tape {
     void append(const Text& line);
     // Shows the five entries below position p (IzStek: "from the stack").
     void IzStek(std::int16_t p);
+    // IzStek at historyCount, and the newest five also at 1000 and 1001,
+    // which IzStek ignores: after Open the labels show the file's last
+    // lines, not lines whose entries the file replaced.
+    void showNewest();
     // Horizontal window of tape label N, run by the Change of sdeyN.
     void chan(int N);
     // Change of VSl1.
