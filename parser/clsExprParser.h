@@ -78,8 +78,14 @@ class clsExprParser {
     std::string AngleUnit();
     void setAngleUnit(std::string_view AngleUM);
     const std::string& ErrorDescription() const;
-    // 0 on a failure, which the last-error record then describes.
-    [[nodiscard]] double Eval();
+    // 0 on a failure, which the last-error record then describes. Inline:
+    // loops evaluate a ready plan with no failure to clear straight away.
+    [[nodiscard]] double Eval() {
+        if (planState_ == PlanState::ready && lastError_.number == 0) [[likely]] {
+            return evaluate(evalErrorNumber);
+        }
+        return evalChecked();
+    }
     [[nodiscard]] double Eval1(double x);
     double Zeta_(double x);
     void ET_Dump(std::int32_t level) const;
@@ -100,6 +106,10 @@ class clsExprParser {
     struct Variable {
         std::string Name;
     };
+    // The numbers of the last-error record.
+    static constexpr std::int32_t evalErrorNumber = 1001;
+    static constexpr std::int32_t eval1ErrorNumber = 1002;
+    [[nodiscard]] double evalChecked();
     [[nodiscard]] bool Compile();
     [[nodiscard]] bool EvaluateTable(double& result);
     double rowValue(std::int32_t id, std::uint32_t r, double a, double b);
@@ -156,26 +166,35 @@ class clsExprParser {
     // to a place in this object, the result of the step before kept in a
     // register, and the finite check only where a failure could stop
     // showing. Tables with a percent row or a random number always take the
-    // walk.
+    // walk. Each step's operation runs the next step itself, so every
+    // operation has a jump of its own to predict.
+    struct PlanStep;
+    // The result of the steps from this one on, v being the step before's;
+    // not finite when a step failed.
+    using PlanRun = double (*)(PlanStep* step, clsExprParser& p, double v);
     struct PlanStep {
-        double value;    // the step's result, once it ran
+        PlanRun run;
+        double value;    // the step's result, once it ran, where a later step reads it
         std::uint32_t a; // byte offsets in this object of the operands,
         std::uint32_t b; // unless the operation takes the step before's result
         std::int32_t id; // the row's code, for the operations of rowValue
-        std::uint8_t op; // the operation with its operands' places
+        bool check;      // the result must be finite
     };
+    static constexpr std::size_t planSites = 32;
+    template <int op, int form, int site>
+    static double planStep(PlanStep* step, clsExprParser& p, double v);
+    static double planDone(PlanStep* step, clsExprParser& p, double v);
+    static PlanRun planRun(int op, int form, std::size_t position);
     enum class PlanState : std::uint8_t { fresh, walkedOnce, ready, walkOnly };
     struct PlanLinks;
     void buildPlan();
     void linkPlan(PlanLinks& links) const;
     int placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k, const PlanLinks& links,
-                      const std::array<std::size_t, maxRows>& planIndex, std::size_t& constant);
-    // The value, not finite when a step failed.
-    template <bool anyOperation> [[nodiscard]] double runPlan();
+                      std::size_t& constant);
     // Eval and Eval1 after their checks, with the inputs in place.
     [[nodiscard]] double evaluate(std::int32_t errorNumber) {
         if (planState_ == PlanState::ready) {
-            const double v = planCalls_ ? runPlan<true>() : runPlan<false>();
+            const double v = plan_[0].run(plan_.data(), *this, 0.0);
             if (std::isfinite(v)) [[likely]] {
                 tableState_ = TableState::stale;
                 return v;
@@ -187,11 +206,9 @@ class clsExprParser {
     // Cells 1..tableSize: the variable values; then the plan's constants.
     static constexpr std::size_t inputCells = tableSize + 1;
     std::array<double, inputCells + 2 * maxRows> cells_{};
-    // A step per row, a check after a row whose failure could stop showing,
-    // and the end.
-    std::array<PlanStep, 2 * maxRows + 1> plan_{};
+    // A step per row and the end.
+    std::array<PlanStep, maxRows + 1> plan_{};
     PlanState planState_ = PlanState::fresh;
-    bool planCalls_ = false; // a step needs rowValue
     // What the table shows: the last evaluation (current); or the plan ran
     // without writing it, with the inputs now in cells_ (stale) or with the
     // ones kept in heldInputs_ because a variable changed since (held).
