@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -68,8 +69,14 @@ class clsExprParser {
     double VarValue(std::int32_t Index) const;
     // Inline: callers set variables between evaluations in tight loops.
     void setVarValue(std::int32_t Index, double VarVal) {
-        if (Index >= 0 && Index <= varTop_) {
+        // One unsigned comparison: varTop_ is never negative.
+        if (static_cast<std::uint32_t>(Index) <= static_cast<std::uint32_t>(varTop_)) {
             if (tableState_ == TableState::stale) [[unlikely]] {
+                if (varTop_ > 2) {
+                    // Out of line with the store: no value waits across a call.
+                    holdAllInputsAndSet(Index, VarVal);
+                    return;
+                }
                 holdInputs();
             }
             cells_[static_cast<std::size_t>(Index)] = VarVal;
@@ -221,7 +228,12 @@ class clsExprParser {
     // evaluations comes here once per evaluation.
     void holdInputs() {
         if (varTop_ <= 2) {
+            // Two 8-byte copies: one 16-byte load of values just stored one
+            // by one (by the setVarValue calls of the evaluation before)
+            // would wait for both stores to finish. The fence keeps the
+            // compiler from merging them and costs no instruction.
             heldInputs_[1] = cells_[1];
+            std::atomic_signal_fence(std::memory_order_seq_cst);
             heldInputs_[2] = cells_[2];
             tableState_ = TableState::held;
         } else {
@@ -229,6 +241,7 @@ class clsExprParser {
         }
     }
     void holdAllInputs();
+    void holdAllInputsAndSet(std::int32_t index, double value);
     void swapHeldInputs();
     void catchUpTable();
 

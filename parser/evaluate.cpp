@@ -225,6 +225,11 @@ void clsExprParser::holdAllInputs() {
     tableState_ = TableState::held;
 }
 
+void clsExprParser::holdAllInputsAndSet(std::int32_t index, double value) {
+    holdAllInputs();
+    cells_[static_cast<std::size_t>(index)] = value;
+}
+
 void clsExprParser::swapHeldInputs() {
     const auto first = cells_.begin() + 1;
     std::swap_ranges(first, first + varTop_, heldInputs_.begin() + 1);
