@@ -107,6 +107,7 @@ PlanOp functionOp(std::int32_t id) {
 struct clsExprParser::PlanLinks {
     std::array<std::int32_t, tableSize + 1> stepOf;                  // written before read
     std::array<std::array<std::int32_t, 2>, tableSize + 1> feeder{}; // row feeding a slot
+    std::array<bool, tableSize + 1> overwritten{}; // a later row feeds the same slot
 };
 
 void clsExprParser::linkPlan(PlanLinks& links) const {
@@ -119,8 +120,12 @@ void clsExprParser::linkPlan(PlanLinks& links) const {
         const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
         const EtRow& row = ET[r];
         if (row.ArgOf > 0) {
-            links.feeder[static_cast<std::size_t>(row.ArgOf)]
-                        [static_cast<std::size_t>(row.ArgIdx - 1)] = static_cast<std::int32_t>(r);
+            std::int32_t& feeder = links.feeder[static_cast<std::size_t>(row.ArgOf)]
+                                               [static_cast<std::size_t>(row.ArgIdx - 1)];
+            if (feeder != 0) {
+                links.overwritten[static_cast<std::size_t>(feeder)] = true;
+            }
+            feeder = static_cast<std::int32_t>(r);
         }
     }
 }
@@ -137,6 +142,15 @@ void clsExprParser::buildPlan() {
     }
     PlanLinks links;
     linkPlan(links);
+    // A row that runs after the row it feeds leaves its result for the next
+    // evaluation to read (as with a percentage): only the walk keeps that.
+    for (std::int32_t k = 0; k < ETTop; ++k) {
+        const std::int32_t of = ET[steps_[static_cast<std::size_t>(k)].row].ArgOf;
+        if (of > 0 && of <= ETTop && links.stepOf[static_cast<std::size_t>(of)] <= k) {
+            planState_ = PlanState::walkOnly;
+            return;
+        }
+    }
     std::size_t constant = inputCells;
     const auto n = static_cast<std::size_t>(ETTop);
     for (std::size_t k = 0; k < n; ++k) {
@@ -151,9 +165,12 @@ void clsExprParser::buildPlan() {
         if (row.ArgTop == 1 && form != 1 && functionOp(row.Id) != opAny) {
             op = functionOp(row.Id);
         }
-        // The end checks the last result.
-        plan_[k].check = row.ArgOf > 0 &&
-                         !passesOnFailure(ET[static_cast<std::size_t>(row.ArgOf)].Id, row.ArgIdx);
+        // The end checks the last result. A result that no row reads
+        // (another row overwrites it in the slot) is checked at once: the
+        // walk fails on it.
+        plan_[k].check = links.overwritten[r] ||
+                         (row.ArgOf > 0 &&
+                          !passesOnFailure(ET[static_cast<std::size_t>(row.ArgOf)].Id, row.ArgIdx));
         plan_[k].run = planRun(op, form, k);
     }
     plan_[n].run = planDone;

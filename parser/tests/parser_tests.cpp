@@ -718,6 +718,9 @@ TEST(RepeatedEvaluation, AgreesWithAFreshWalk) {
         "max(x;y)-min(x;-y)", "-(x+y)*|x-y|", "1/(1/(x-2))", "sin(x)^2+cos(y)^2", "x\\y", "x<y",
         // Two rows feed acos's slot ("a" and "cos" make one name); the later one counts.
         "sin(x+a)cos()+x",
+        // Both rows of "abs(x+)" and of "cos(...)" feed one slot; the walk still fails on the
+        // result that is overwritten.
+        "abs(x+)cos(1/(x-2))+x",
         // Over 32 steps, so that the plan reuses its copies of each operation, with
         // failures (ln(0), a division by 0, the square root of -1) past that point.
         "x+1+x+2+x+3+x+4+x+5+x+6+x+7+x+8+x+9+x+10+x+11+x+12+x+13+x+14+x+15+x+16+x+17"
