@@ -1,0 +1,189 @@
+// The compiler's last steps: each row's result linked to the slot of its
+// consumer, the rows ordered by priority into PriIdx and the evaluation
+// steps, and the slots fed by variables listed.
+#include "parser/clsExprParser.h"
+#include "parser/codes.h"
+#include "parser/compiler.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace parser::detail {
+
+namespace {
+
+// Byte offset of a slot's Value in the table: the walk writes through it
+// with one add.
+std::uint32_t slotOffset(std::int32_t row, std::size_t slot) {
+    return static_cast<std::uint32_t>(static_cast<std::size_t>(row) * sizeof(EtRow) +
+                                      offsetof(EtRow, Arg) + slot * sizeof(ArgSlot) +
+                                      offsetof(ArgSlot, Value));
+}
+
+} // namespace
+
+// Each row's last slot takes the operand that follows it in the text, the
+// first slot of the row after it; the last row's stays empty.
+void Compiler::chainOperands() {
+    auto& et = p_.ET;
+    const std::int32_t top = p_.ETTop;
+    for (std::int32_t d = 1; d < top; ++d) {
+        EtRow& row = et[static_cast<std::size_t>(d)];
+        row.Arg[static_cast<std::size_t>(row.ArgTop - 1)] =
+            et[static_cast<std::size_t>(d + 1)].Arg[0];
+    }
+    EtRow& last = et[static_cast<std::size_t>(top)];
+    last.Arg[static_cast<std::size_t>(last.ArgTop - 1)] = ArgSlot{};
+}
+
+// Rows are taken highest level first, in text order within a level, and a
+// row's result goes to the nearer of its neighbours not taken yet with the
+// higher level, to the left one on a tie, so equal operators associate to
+// the left. Those neighbours are the nearest row to the left with a lower
+// level and the nearest to the right with a level not higher, which one
+// pass with a stack of rows of rising levels finds. The receiving slot
+// loses its variable link: no variable may be copied over a result. The
+// operand before the operator ahead of each percent row is kept first.
+void Compiler::linkRows() {
+    auto& et = p_.ET;
+    const std::int32_t top = p_.ETTop;
+    const auto row = [&et](std::int32_t r) -> EtRow& { return et[static_cast<std::size_t>(r)]; };
+    const auto link = [&](std::int32_t r, std::int32_t left, std::int32_t right) {
+        EtRow& cur = row(r);
+        if (left == 0 && right == 0) {
+            return; // the last row in evaluation order
+        }
+        if (left != 0 && (right == 0 || row(left).PriLvl >= row(right).PriLvl)) {
+            cur.ArgOf = left;
+            cur.ArgIdx = row(left).ArgTop;
+        } else {
+            cur.ArgOf = right;
+            cur.ArgIdx = 1;
+        }
+        row(cur.ArgOf).Arg[static_cast<std::size_t>(cur.ArgIdx - 1)].Idx = 0;
+    };
+    std::array<std::int32_t, clsExprParser::tableSize + 1> left; // written before read
+    std::array<std::int32_t, clsExprParser::tableSize + 1> stack;
+    std::size_t height = 0;
+    p_.percentBaseCount_ = 0;
+    for (std::int32_t r = 1; r <= top; ++r) {
+        EtRow& cur = row(r);
+        if (r < top && row(r + 1).Id == code::percent && code::isArithmetic(cur.Id)) {
+            p_.percentBases_[static_cast<std::size_t>(p_.percentBaseCount_++)] = {r, cur.Arg[0]};
+        }
+        const std::int32_t lvl = cur.PriLvl;
+        while (height > 0 && row(stack[height - 1]).PriLvl >= lvl) {
+            const std::int32_t s = stack[--height];
+            link(s, left[static_cast<std::size_t>(s)], r);
+        }
+        left[static_cast<std::size_t>(r)] = height > 0 ? stack[height - 1] : 0;
+        stack[height++] = r;
+    }
+    while (height > 0) {
+        const std::int32_t s = stack[--height];
+        link(s, left[static_cast<std::size_t>(s)], 0);
+    }
+}
+
+// Few rows by insertion, which keeps the text order within a level.
+void Compiler::orderFewRows(Order& order) {
+    auto& et = p_.ET;
+    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
+    for (std::int32_t r = 1; r <= p_.ETTop; ++r) {
+        const std::int32_t lvl = level(r);
+        std::int32_t k = r;
+        for (; k > 1 && level(order[static_cast<std::size_t>(k - 1)]) < lvl; --k) {
+            order[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k - 1)];
+        }
+        order[static_cast<std::size_t>(k)] = r;
+    }
+}
+
+// A sort of keys that put the level above the row number.
+void Compiler::orderByLevels(Order& order) {
+    auto& et = p_.ET;
+    const std::int32_t top = p_.ETTop;
+    std::array<std::uint64_t, clsExprParser::tableSize> keys; // written before read
+    for (std::int32_t r = 1; r <= top; ++r) {
+        const auto lvl = static_cast<std::uint32_t>(et[static_cast<std::size_t>(r)].PriLvl);
+        keys[static_cast<std::size_t>(r - 1)] =
+            (std::uint64_t{0xFFFFFFFFU - lvl} << 32U) | static_cast<std::uint32_t>(r);
+    }
+    std::sort(keys.begin(), keys.begin() + top);
+    for (std::int32_t k = 1; k <= top; ++k) {
+        order[static_cast<std::size_t>(k)] =
+            static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
+    }
+}
+
+// Stable sort of the row numbers by level, highest first (levels are >= 0):
+// few rows by insertion; more rows mostly come in a few levels, then one
+// pass per level in text order; else the key sort.
+void Compiler::orderRows(Order& order) {
+    auto& et = p_.ET;
+    const std::int32_t top = p_.ETTop;
+    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
+    if (top <= 16) {
+        orderFewRows(order);
+        return;
+    }
+    std::array<std::int32_t, 8> levels; // distinct, highest first; written before read
+    std::size_t count = 0;
+    for (std::int32_t r = 1; r <= top; ++r) {
+        const std::int32_t lvl = level(r);
+        std::size_t at = 0;
+        while (at < count && levels[at] > lvl) {
+            ++at;
+        }
+        if (at < count && levels[at] == lvl) {
+            continue;
+        }
+        if (count == levels.size()) {
+            orderByLevels(order);
+            return;
+        }
+        std::copy_backward(levels.begin() + static_cast<std::ptrdiff_t>(at),
+                           levels.begin() + static_cast<std::ptrdiff_t>(count),
+                           levels.begin() + static_cast<std::ptrdiff_t>(count + 1));
+        levels[at] = lvl;
+        ++count;
+    }
+    std::int32_t k = 1;
+    for (std::size_t l = 0; l < count; ++l) {
+        for (std::int32_t r = 1; r <= top; ++r) {
+            if (level(r) == levels[l]) {
+                order[static_cast<std::size_t>(k++)] = r;
+            }
+        }
+    }
+}
+
+// PriIdx and the steps in evaluation order with the slot each result goes
+// to (none for the last).
+void Compiler::writeSteps(const Order& order) {
+    auto& et = p_.ET;
+    for (std::int32_t k = 1; k <= p_.ETTop; ++k) {
+        const std::int32_t r = order[static_cast<std::size_t>(k)];
+        const EtRow& cur = et[static_cast<std::size_t>(r)];
+        et[static_cast<std::size_t>(k)].PriIdx = r;
+        p_.steps_[static_cast<std::size_t>(k - 1)] = {
+            cur.Id, static_cast<std::uint32_t>(r),
+            cur.ArgOf == 0 ? 0U : slotOffset(cur.ArgOf, static_cast<std::size_t>(cur.ArgIdx - 1))};
+    }
+}
+
+// The slots fed by variables, for the copy at each evaluation.
+void Compiler::collectVariableSlots() {
+    p_.varSlotCount_ = 0;
+    for (std::int32_t m = 1; m <= p_.ETTop; ++m) {
+        const EtRow& row = p_.ET[static_cast<std::size_t>(m)];
+        for (std::size_t s = 0; s < 2; ++s) {
+            if (row.Arg[s].Idx > 0) {
+                p_.varSlots_[static_cast<std::size_t>(p_.varSlotCount_++)] = {
+                    slotOffset(m, s), static_cast<std::uint32_t>(row.Arg[s].Idx)};
+            }
+        }
+    }
+}
+
+} // namespace parser::detail

@@ -1,0 +1,154 @@
+// The compiler's operands: a token read as a number, a constant, a unit or
+// an angle literal, or linked to a variable.
+#include "parser/clsExprParser.h"
+#include "parser/compiler.h"
+#include "parser/detail.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace parser::detail {
+
+namespace {
+
+bool isDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+// A name that only a variable can be: no unit reading starts with a letter
+// other than E or e, and only the marks make an angle.
+bool plainName(Chars token) {
+    const char32_t first = token[0];
+    return ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') &&
+           first != 'e' && first != 'E' && token.size() != 2 &&
+           std::none_of(token.begin(), token.end(),
+                        [](char32_t c) { return c == U'\u00B0' || c == '\'' || c == '"'; });
+}
+
+bool isAscii(Chars token) {
+    return std::all_of(token.begin(), token.end(), [](char32_t c) { return c < 0x80; });
+}
+
+} // namespace
+
+bool Compiler::StoreOperand(std::int32_t slot) {
+    ArgSlot& target = newest().Arg[static_cast<std::size_t>(slot - 1)];
+    const Chars token = token_.view();
+    const char32_t first = token[0];
+    // Numbers of one or two digits at once; a plain number takes no unit
+    // reading and no other reading.
+    if (isDigit(first)) {
+        if (token.size() == 1) {
+            target.Value = static_cast<double>(first - '0');
+            return true;
+        }
+        if (token.size() == 2 && isDigit(token[1])) {
+            target.Value = static_cast<double>((first - '0') * 10 + (token[1] - '0'));
+            return true;
+        }
+    }
+    double value = 0;
+    if ((isDigit(first) || first == '.') && readNumber(token, value)) {
+        target.Value = value;
+        return true;
+    }
+    if (plainName(token)) {
+        return AddVariable(token, slot);
+    }
+    return storeOther(target, token, slot);
+}
+
+// The readings in their order for a token that is neither a plain number
+// nor a plain name.
+bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
+    double value = 0;
+    if (ParseUnitNumber(token, value, p_.errorDescription_)) {
+        target.Value = value;
+        return true;
+    }
+    if (token.size() == 2) {
+        const auto lower = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        const char32_t c0 = lower(token[0]);
+        const char32_t c1 = lower(token[1]);
+        if (c0 == 'p' && c1 == 'i') {
+            target.Value = pi;
+            return true;
+        }
+        if (c0 == 'e' && c1 == 'u') {
+            target.Value = eulerConst;
+            return true;
+        }
+    }
+    if (IsNumber(token)) {
+        target.Value = leadingNumber(token);
+        return true;
+    }
+    if (ParseAngleDMS(token, value)) {
+        target.Value = value;
+        return true;
+    }
+    if (IsLetter(token)) {
+        return AddVariable(token, slot);
+    }
+    std::string message = "variable name must start with a letter: ";
+    unicode::appendUtf8(token, message);
+    return fail(std::move(message));
+}
+
+// The variable of that name, 0 when there is none. An ASCII name compares
+// in place; any other through its UTF-8 form, made once.
+std::int32_t Compiler::findVariable(Chars name) {
+    const std::int32_t top = p_.varTop_;
+    if (isAscii(name)) {
+        for (std::int32_t v = 1; v <= top; ++v) {
+            const std::string_view stored = p_.variableName(v);
+            if (stored.size() == name.size() &&
+                std::equal(name.begin(), name.end(), stored.begin(),
+                           [](char32_t a, char b) { return a == static_cast<unsigned char>(b); })) {
+                return v;
+            }
+        }
+        return 0;
+    }
+    std::string& utf8 = p_.nameBuf_;
+    utf8.clear();
+    unicode::appendUtf8(name, utf8);
+    for (std::int32_t v = 1; v <= top; ++v) {
+        if (p_.variableName(v) == utf8) {
+            return v;
+        }
+    }
+    return 0;
+}
+
+// A name that stands together in an ASCII text is its slice there; any
+// other is copied.
+void Compiler::nameVariable(clsExprParser::Variable& var, Chars name) {
+    const auto start = reinterpret_cast<std::uintptr_t>(p_.text_.data());
+    const auto from = reinterpret_cast<std::uintptr_t>(name.data());
+    const std::size_t at = (from - start) / sizeof(char32_t); // huge when before the text
+    if (asciiText_ && from >= start && at + name.size() <= p_.text_.size()) {
+        var = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(name.size()), true};
+        return;
+    }
+    const std::size_t end = p_.varNames_.size();
+    unicode::appendUtf8(name, p_.varNames_);
+    var = {static_cast<std::uint32_t>(end), static_cast<std::uint32_t>(p_.varNames_.size() - end),
+           false};
+}
+
+bool Compiler::AddVariable(Chars name, std::int32_t slot) {
+    std::int32_t idx = findVariable(name);
+    if (idx == 0) {
+        if (p_.varTop_ >= clsExprParser::tableSize) {
+            return fail("too many Vars");
+        }
+        idx = ++p_.varTop_;
+        nameVariable(p_.Vars[static_cast<std::size_t>(idx)], name);
+    }
+    newest().Arg[static_cast<std::size_t>(slot - 1)].Idx = idx;
+    return true;
+}
+
+} // namespace parser::detail
