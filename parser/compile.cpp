@@ -116,8 +116,8 @@ bool Compiler::tooManyRows() {
                 " operations");
 }
 
-bool Compiler::createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl, std::int32_t pos,
-                         std::int32_t id) {
+inline bool Compiler::createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
+                                std::int32_t pos, std::int32_t id) {
     if (p_.ETTop >= clsExprParser::maxRows) [[unlikely]] {
         return tooManyRows();
     }
@@ -254,23 +254,7 @@ bool Compiler::scan(std::size_t n) {
     return true;
 }
 
-bool Compiler::takeOperand() {
-    if (token_.empty()) {
-        return fail("missing argument");
-    }
-    if (!StoreOperand(1)) {
-        return false;
-    }
-    token_.clear();
-    // The operand of a postfix row also stands before whatever follows.
-    const std::int32_t id = newest().Id;
-    if (id == code::percent || id == code::fact) {
-        token_.refer(p_.savedToken_);
-    }
-    return true;
-}
-
-bool Compiler::openBracket(std::int32_t pos) {
+inline bool Compiler::openBracket(std::int32_t pos) {
     ++depth_;
     if (token_.empty()) {
         return true;
@@ -293,7 +277,7 @@ bool Compiler::openBracket(std::int32_t pos) {
     return true;
 }
 
-bool Compiler::closeBracket(std::int32_t pos) {
+inline bool Compiler::closeBracket(std::int32_t pos) {
     --depth_;
     if (depth_ < 0) {
         return fail("Too many closing brackets at pos " + posText(pos));
@@ -302,7 +286,7 @@ bool Compiler::closeBracket(std::int32_t pos) {
     return true;
 }
 
-bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
+inline bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
     if (ExponentSignPending(token_)) {
         token_.append(text_ + pos - 1, 1);
         cmpOp_.size = 0;
@@ -322,7 +306,7 @@ bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
 }
 
 // "*", "/", "\", "^" and the postfix "!" and "%".
-bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
+inline bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
     endSigns(depth_);
     const bool postfix = c == '!' || c == '%';
     const std::int64_t r = c == '^' ? rank::power : (postfix ? rank::postfix : rank::multiplying);
@@ -336,7 +320,7 @@ bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
 }
 
 // ";": the row of the pending two-argument function.
-bool Compiler::secondArgument(std::int32_t pos) {
+inline bool Compiler::secondArgument(std::int32_t pos) {
     if (pendingFun_.empty()) {
         return fail("syntax error at pos:" + posText(pos));
     }
@@ -349,7 +333,7 @@ bool Compiler::secondArgument(std::int32_t pos) {
 }
 
 // A bar after an operand closes, any other opens an "abs" row.
-bool Compiler::bar(std::int32_t pos) {
+inline bool Compiler::bar(std::int32_t pos) {
     if (!token_.empty()) {
         return closeBracket(pos);
     }
@@ -359,7 +343,7 @@ bool Compiler::bar(std::int32_t pos) {
 
 // The first comparison character makes the row; a second one directly
 // after it extends the operator.
-bool Compiler::comparison(char32_t c, std::int32_t pos) {
+inline bool Compiler::comparison(char32_t c, std::int32_t pos) {
     const bool first = cmpOp_.empty();
     if (first) {
         endSigns(depth_);
@@ -387,7 +371,7 @@ bool Compiler::comparison(char32_t c, std::int32_t pos) {
 }
 
 // x, y or z after a number: "*" is implied and the letter read again.
-bool Compiler::impliedProduct(std::int32_t pos, bool& ok) {
+inline bool Compiler::impliedProduct(std::int32_t pos, bool& ok) {
     if (!IsNumber(token_)) {
         token_.append(text_ + pos - 1, 1);
         return false;
@@ -407,18 +391,7 @@ bool Compiler::finish() {
             return false;
         }
     }
-    chainOperands();
-    if (!token_.empty()) {
-        if (!StoreOperand(newest().ArgTop)) {
-            return false;
-        }
-    }
-    linkRows();
-    Order order; // written before read
-    orderRows(order);
-    writeSteps(order);
-    collectVariableSlots();
-    return true;
+    return linkTable();
 }
 
 } // namespace detail

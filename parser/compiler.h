@@ -124,8 +124,6 @@ class Compiler {
     [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
     // False when the letter only extends the token.
     [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& failed);
-    // A row made at this character takes the token as its first operand.
-    [[nodiscard]] bool takeOperand();
     [[nodiscard]] bool finish();
 
     [[nodiscard]] bool fail(std::string message);
@@ -133,15 +131,19 @@ class Compiler {
                                  std::int32_t pos, std::int32_t id);
     [[nodiscard]] bool tooManyRows();
 
-    // operands.cpp: into slot (1 or 2) of the newest row; a name links
-    // that slot.
+    // operands.cpp. A row made at this character takes the token as its
+    // first operand.
+    [[nodiscard]] bool takeOperand();
+    // Into slot (1 or 2) of the newest row; a name links that slot.
     [[nodiscard]] bool StoreOperand(std::int32_t slot);
+    [[nodiscard]] bool storeOperand(std::int32_t slot);
     [[nodiscard]] bool storeOther(ArgSlot& target, Chars token, std::int32_t slot);
     [[nodiscard]] bool AddVariable(Chars name, std::int32_t slot);
     [[nodiscard]] std::int32_t findVariable(Chars name);
     void nameVariable(clsExprParser::Variable& var, Chars name);
 
-    // link_rows.cpp
+    // link_rows.cpp: the steps after the pass over the characters.
+    [[nodiscard]] bool linkTable();
     void chainOperands();
     void linkRows();
     void orderRows(Order& order);

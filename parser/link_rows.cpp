@@ -24,7 +24,7 @@ std::uint32_t slotOffset(std::int32_t row, std::size_t slot) {
 
 // Each row's last slot takes the operand that follows it in the text, the
 // first slot of the row after it; the last row's stays empty.
-void Compiler::chainOperands() {
+inline void Compiler::chainOperands() {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     for (std::int32_t d = 1; d < top; ++d) {
@@ -44,7 +44,7 @@ void Compiler::chainOperands() {
 // pass with a stack of rows of rising levels finds. The receiving slot
 // loses its variable link: no variable may be copied over a result. The
 // operand before the operator ahead of each percent row is kept first.
-void Compiler::linkRows() {
+inline void Compiler::linkRows() {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     const auto row = [&et](std::int32_t r) -> EtRow& { return et[static_cast<std::size_t>(r)]; };
@@ -86,7 +86,7 @@ void Compiler::linkRows() {
 }
 
 // Few rows by insertion, which keeps the text order within a level.
-void Compiler::orderFewRows(Order& order) {
+inline void Compiler::orderFewRows(Order& order) {
     auto& et = p_.ET;
     const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
     for (std::int32_t r = 1; r <= p_.ETTop; ++r) {
@@ -119,7 +119,7 @@ void Compiler::orderByLevels(Order& order) {
 // Stable sort of the row numbers by level, highest first (levels are >= 0):
 // few rows by insertion; more rows mostly come in a few levels, then one
 // pass per level in text order; else the key sort.
-void Compiler::orderRows(Order& order) {
+inline void Compiler::orderRows(Order& order) {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
@@ -160,7 +160,7 @@ void Compiler::orderRows(Order& order) {
 
 // PriIdx and the steps in evaluation order with the slot each result goes
 // to (none for the last).
-void Compiler::writeSteps(const Order& order) {
+inline void Compiler::writeSteps(const Order& order) {
     auto& et = p_.ET;
     for (std::int32_t k = 1; k <= p_.ETTop; ++k) {
         const std::int32_t r = order[static_cast<std::size_t>(k)];
@@ -173,7 +173,7 @@ void Compiler::writeSteps(const Order& order) {
 }
 
 // The slots fed by variables, for the copy at each evaluation.
-void Compiler::collectVariableSlots() {
+inline void Compiler::collectVariableSlots() {
     p_.varSlotCount_ = 0;
     for (std::int32_t m = 1; m <= p_.ETTop; ++m) {
         const EtRow& row = p_.ET[static_cast<std::size_t>(m)];
@@ -184,6 +184,21 @@ void Compiler::collectVariableSlots() {
             }
         }
     }
+}
+
+bool Compiler::linkTable() {
+    chainOperands();
+    if (!token_.empty()) {
+        if (!StoreOperand(newest().ArgTop)) {
+            return false;
+        }
+    }
+    linkRows();
+    Order order; // written before read
+    orderRows(order);
+    writeSteps(order);
+    collectVariableSlots();
+    return true;
 }
 
 } // namespace parser::detail

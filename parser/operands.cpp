@@ -1,6 +1,7 @@
 // The compiler's operands: a token read as a number, a constant, a unit or
 // an angle literal, or linked to a variable.
 #include "parser/clsExprParser.h"
+#include "parser/codes.h"
 #include "parser/compiler.h"
 #include "parser/detail.h"
 
@@ -32,31 +33,50 @@ bool isAscii(Chars token) {
 
 } // namespace
 
-bool Compiler::StoreOperand(std::int32_t slot) {
+inline bool Compiler::storeOperand(std::int32_t slot) {
     ArgSlot& target = newest().Arg[static_cast<std::size_t>(slot - 1)];
     const Chars token = token_.view();
     const char32_t first = token[0];
-    // Numbers of one or two digits at once; a plain number takes no unit
-    // reading and no other reading.
-    if (isDigit(first)) {
-        if (token.size() == 1) {
+    if (isDigit(first) || first == '.') {
+        // Numbers of one or two digits at once; a plain number takes no
+        // unit reading and no other reading.
+        if (token.size() == 1 && first != '.') {
             target.Value = static_cast<double>(first - '0');
             return true;
         }
-        if (token.size() == 2 && isDigit(token[1])) {
+        if (token.size() == 2 && isDigit(first) && isDigit(token[1])) {
             target.Value = static_cast<double>((first - '0') * 10 + (token[1] - '0'));
             return true;
         }
-    }
-    double value = 0;
-    if ((isDigit(first) || first == '.') && readNumber(token, value)) {
-        target.Value = value;
-        return true;
-    }
-    if (plainName(token)) {
+        double value = 0;
+        if (readNumber(token, value)) {
+            target.Value = value;
+            return true;
+        }
+    } else if (plainName(token)) {
         return AddVariable(token, slot);
     }
     return storeOther(target, token, slot);
+}
+
+bool Compiler::StoreOperand(std::int32_t slot) {
+    return storeOperand(slot);
+}
+
+bool Compiler::takeOperand() {
+    if (token_.empty()) {
+        return fail("missing argument");
+    }
+    if (!storeOperand(1)) {
+        return false;
+    }
+    token_.clear();
+    // The operand of a postfix row also stands before whatever follows.
+    const std::int32_t id = newest().Id;
+    if (id == code::percent || id == code::fact) {
+        token_.refer(p_.savedToken_);
+    }
+    return true;
 }
 
 // The readings in their order for a token that is neither a plain number
@@ -98,7 +118,7 @@ bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
 
 // The variable of that name, 0 when there is none. An ASCII name compares
 // in place; any other through its UTF-8 form, made once.
-std::int32_t Compiler::findVariable(Chars name) {
+inline std::int32_t Compiler::findVariable(Chars name) {
     const std::int32_t top = p_.varTop_;
     if (isAscii(name)) {
         for (std::int32_t v = 1; v <= top; ++v) {
@@ -138,7 +158,7 @@ void Compiler::nameVariable(clsExprParser::Variable& var, Chars name) {
            false};
 }
 
-bool Compiler::AddVariable(Chars name, std::int32_t slot) {
+inline bool Compiler::AddVariable(Chars name, std::int32_t slot) {
     std::int32_t idx = findVariable(name);
     if (idx == 0) {
         if (p_.varTop_ >= clsExprParser::tableSize) {
