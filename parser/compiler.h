@@ -138,8 +138,8 @@ class Compiler {
     [[nodiscard]] bool StoreOperand(std::int32_t slot);
     [[nodiscard]] bool storeOperand(std::int32_t slot);
     [[nodiscard]] bool storeOther(ArgSlot& target, Chars token, std::int32_t slot);
-    [[nodiscard]] bool AddVariable(Chars name, std::int32_t slot);
-    [[nodiscard]] std::int32_t findVariable(Chars name);
+    [[nodiscard]] bool AddVariable(Chars name, std::int32_t slot, bool ascii);
+    [[nodiscard]] std::int32_t findVariable(Chars name, bool ascii);
     void nameVariable(clsExprParser::Variable& var, Chars name);
 
     // link_rows.cpp: the steps after the pass over the characters.
@@ -150,7 +150,6 @@ class Compiler {
     void orderFewRows(Order& order);
     void orderByLevels(Order& order);
     void writeSteps(const Order& order);
-    void collectVariableSlots();
 };
 
 } // namespace parser::detail

@@ -85,17 +85,25 @@ inline void Compiler::linkRows() {
     }
 }
 
-// Few rows by insertion, which keeps the text order within a level.
+// Few rows by insertion of keys that put the level above the row number
+// (counted down, so that text order comes first within a level).
 inline void Compiler::orderFewRows(Order& order) {
     auto& et = p_.ET;
-    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
-    for (std::int32_t r = 1; r <= p_.ETTop; ++r) {
-        const std::int32_t lvl = level(r);
-        std::int32_t k = r;
-        for (; k > 1 && level(order[static_cast<std::size_t>(k - 1)]) < lvl; --k) {
-            order[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k - 1)];
+    const std::int32_t top = p_.ETTop;
+    std::array<std::uint64_t, 17> keys; // written before read
+    for (std::int32_t r = 1; r <= top; ++r) {
+        const std::uint64_t key =
+            (std::uint64_t{static_cast<std::uint32_t>(et[static_cast<std::size_t>(r)].PriLvl)}
+             << 32U) |
+            (0xFFFFFFFFU - static_cast<std::uint32_t>(r));
+        std::size_t k = static_cast<std::size_t>(r);
+        for (; k > 1 && keys[k - 1] < key; --k) {
+            keys[k] = keys[k - 1];
         }
-        order[static_cast<std::size_t>(k)] = r;
+        keys[k] = key;
+    }
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(top); ++k) {
+        order[k] = static_cast<std::int32_t>(0xFFFFFFFFU - (keys[k] & 0xFFFFFFFFU));
     }
 }
 
@@ -159,9 +167,11 @@ inline void Compiler::orderRows(Order& order) {
 }
 
 // PriIdx and the steps in evaluation order with the slot each result goes
-// to (none for the last).
+// to (none for the last); the slots fed by variables, for the copy at each
+// evaluation.
 inline void Compiler::writeSteps(const Order& order) {
     auto& et = p_.ET;
+    std::int32_t fed = 0;
     for (std::int32_t k = 1; k <= p_.ETTop; ++k) {
         const std::int32_t r = order[static_cast<std::size_t>(k)];
         const EtRow& cur = et[static_cast<std::size_t>(r)];
@@ -169,21 +179,14 @@ inline void Compiler::writeSteps(const Order& order) {
         p_.steps_[static_cast<std::size_t>(k - 1)] = {
             cur.Id, static_cast<std::uint32_t>(r),
             cur.ArgOf == 0 ? 0U : slotOffset(cur.ArgOf, static_cast<std::size_t>(cur.ArgIdx - 1))};
-    }
-}
-
-// The slots fed by variables, for the copy at each evaluation.
-inline void Compiler::collectVariableSlots() {
-    p_.varSlotCount_ = 0;
-    for (std::int32_t m = 1; m <= p_.ETTop; ++m) {
-        const EtRow& row = p_.ET[static_cast<std::size_t>(m)];
         for (std::size_t s = 0; s < 2; ++s) {
-            if (row.Arg[s].Idx > 0) {
-                p_.varSlots_[static_cast<std::size_t>(p_.varSlotCount_++)] = {
-                    slotOffset(m, s), static_cast<std::uint32_t>(row.Arg[s].Idx)};
+            if (cur.Arg[s].Idx > 0) {
+                p_.varSlots_[static_cast<std::size_t>(fed++)] = {
+                    slotOffset(r, s), static_cast<std::uint32_t>(cur.Arg[s].Idx)};
             }
         }
     }
+    p_.varSlotCount_ = fed;
 }
 
 bool Compiler::linkTable() {
@@ -197,7 +200,6 @@ bool Compiler::linkTable() {
     Order order; // written before read
     orderRows(order);
     writeSteps(order);
-    collectVariableSlots();
     return true;
 }
 

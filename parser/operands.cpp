@@ -5,7 +5,6 @@
 #include "parser/compiler.h"
 #include "parser/detail.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -17,18 +16,46 @@ bool isDigit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
+enum class NameKind : std::uint8_t { other, ascii, wide };
+
 // A name that only a variable can be: no unit reading starts with a letter
 // other than E or e, and only the marks make an angle.
-bool plainName(Chars token) {
+NameKind plainName(Chars token) {
     const char32_t first = token[0];
-    return ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') &&
-           first != 'e' && first != 'E' && token.size() != 2 &&
-           std::none_of(token.begin(), token.end(),
-                        [](char32_t c) { return c == U'\u00B0' || c == '\'' || c == '"'; });
+    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') ||
+        first == 'e' || first == 'E' || token.size() == 2) {
+        return NameKind::other;
+    }
+    bool ascii = true;
+    for (const char32_t c : token) {
+        if (c == U'\u00B0' || c == '\'' || c == '"') {
+            return NameKind::other;
+        }
+        ascii = ascii && c < 0x80;
+    }
+    return ascii ? NameKind::ascii : NameKind::wide;
 }
 
 bool isAscii(Chars token) {
-    return std::all_of(token.begin(), token.end(), [](char32_t c) { return c < 0x80; });
+    for (const char32_t c : token) {
+        if (c >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An ASCII name against a stored one.
+bool sameAscii(Chars name, std::string_view stored) {
+    if (stored.size() != name.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != static_cast<unsigned char>(stored[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -53,8 +80,8 @@ inline bool Compiler::storeOperand(std::int32_t slot) {
             target.Value = value;
             return true;
         }
-    } else if (plainName(token)) {
-        return AddVariable(token, slot);
+    } else if (const NameKind kind = plainName(token); kind != NameKind::other) {
+        return AddVariable(token, slot, kind == NameKind::ascii);
     }
     return storeOther(target, token, slot);
 }
@@ -109,7 +136,7 @@ bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
         return true;
     }
     if (IsLetter(token)) {
-        return AddVariable(token, slot);
+        return AddVariable(token, slot, isAscii(token));
     }
     std::string message = "variable name must start with a letter: ";
     unicode::appendUtf8(token, message);
@@ -118,14 +145,11 @@ bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
 
 // The variable of that name, 0 when there is none. An ASCII name compares
 // in place; any other through its UTF-8 form, made once.
-inline std::int32_t Compiler::findVariable(Chars name) {
+inline std::int32_t Compiler::findVariable(Chars name, bool ascii) {
     const std::int32_t top = p_.varTop_;
-    if (isAscii(name)) {
+    if (ascii) {
         for (std::int32_t v = 1; v <= top; ++v) {
-            const std::string_view stored = p_.variableName(v);
-            if (stored.size() == name.size() &&
-                std::equal(name.begin(), name.end(), stored.begin(),
-                           [](char32_t a, char b) { return a == static_cast<unsigned char>(b); })) {
+            if (sameAscii(name, p_.variableName(v))) {
                 return v;
             }
         }
@@ -158,8 +182,8 @@ void Compiler::nameVariable(clsExprParser::Variable& var, Chars name) {
            false};
 }
 
-inline bool Compiler::AddVariable(Chars name, std::int32_t slot) {
-    std::int32_t idx = findVariable(name);
+inline bool Compiler::AddVariable(Chars name, std::int32_t slot, bool ascii) {
+    std::int32_t idx = findVariable(name, ascii);
     if (idx == 0) {
         if (p_.varTop_ >= clsExprParser::tableSize) {
             return fail("too many Vars");
