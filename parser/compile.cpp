@@ -55,6 +55,18 @@ Class classOf(char32_t c) {
 // Longer texts could overflow the 32-bit positions and levels.
 constexpr std::size_t maxTextLength = 100'000'000;
 
+constexpr std::size_t shortText = 4096;
+
+constexpr const char* barsMismatch = "abs symbols |.| mismatch";
+
+std::size_t barsIn(std::u32string_view text) {
+    std::size_t bars = 0;
+    for (const char32_t c : text) {
+        bars += c == '|' ? 1 : 0;
+    }
+    return bars;
+}
+
 // The rank of an operator within its bracket level (10 per level).
 namespace rank {
 constexpr std::int64_t comparison = 1;
@@ -168,14 +180,26 @@ bool Compiler::run() {
     if (n > maxTextLength) {
         return fail("expression too long");
     }
-    std::size_t bars = 0;
-    for (const char32_t c : text) {
-        bars += c == '|' ? 1 : 0;
+    // The bars of a short text are counted as the pass meets them; any
+    // other text is counted first.
+    bars_ = n <= shortText ? 0 : barsIn(text);
+    if (bars_ % 2 != 0) {
+        return fail(barsMismatch);
     }
-    if (bars % 2 != 0) {
-        return fail("abs symbols |.| mismatch");
+    const bool scanned = scan(n);
+    if (n <= shortText) {
+        if (!scanned) {
+            bars_ = barsIn(text);
+        }
+        if (bars_ % 2 != 0) {
+            // As if the pass had not run.
+            p_.ETTop = 0;
+            p_.varTop_ = 0;
+            p_.varNames_.clear();
+            return fail(barsMismatch);
+        }
     }
-    return scan(n) && finish();
+    return scanned && finish();
 }
 
 // One step per character by its class (a dense dispatch that reads best
@@ -334,6 +358,7 @@ inline bool Compiler::secondArgument(std::int32_t pos) {
 
 // A bar after an operand closes, any other opens an "abs" row.
 inline bool Compiler::bar(std::int32_t pos) {
+    ++bars_;
     if (!token_.empty()) {
         return closeBracket(pos);
     }

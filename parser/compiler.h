@@ -93,6 +93,7 @@ class Compiler {
     Token token_;
     const char32_t* text_ = nullptr;
     bool asciiText_ = false; // every character is one byte of expression_
+    std::size_t bars_ = 0;
     std::int64_t depth_ = 0;
     SmallName pendingFun_;
     SmallName cmpOp_;
