@@ -162,8 +162,9 @@ void Compiler::reset() {
     p_.percentBaseCount_ = 0;
     p_.planState_ = clsExprParser::PlanState::fresh;
     p_.tableState_ = clsExprParser::TableState::current;
-    if (p_.angleUnit_ != "RAD") {
-        p_.angleUnit_ = "RAD";
+    std::string& unit = p_.angleUnit_;
+    if (unit.size() != 3 || unit[0] != 'R' || unit[1] != 'A' || unit[2] != 'D') {
+        unit = "RAD";
     }
     p_.AngleFactor = 1;
     p_.errorDescription_.clear();
@@ -285,9 +286,11 @@ inline bool Compiler::openBracket(std::int32_t pos) {
     }
     const FunctionInfo f = lookupFunction(token_.view());
     if (f.kind == FunctionKind::oneArg) {
-        SmallName name;
-        name.assign(token_.view());
-        if (!createRow(padded(name.view()), 1, level(), pos, f.id)) {
+        Fun name{}; // a listed name is ASCII and at most 7 characters
+        for (std::size_t i = 0; i < token_.size(); ++i) {
+            name[i] = static_cast<char>(token_.data()[i]);
+        }
+        if (!createRow(name, 1, level(), pos, f.id)) {
             return false;
         }
     } else if (f.kind == FunctionKind::twoArg) {
@@ -397,7 +400,7 @@ inline bool Compiler::comparison(char32_t c, std::int32_t pos) {
 
 // x, y or z after a number: "*" is implied and the letter read again.
 inline bool Compiler::impliedProduct(std::int32_t pos, bool& ok) {
-    if (!IsNumber(token_)) {
+    if (token_.empty() || !IsNumber(token_)) {
         token_.append(text_ + pos - 1, 1);
         return false;
     }

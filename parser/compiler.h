@@ -145,8 +145,7 @@ class Compiler {
 
     // link_rows.cpp: the steps after the pass over the characters.
     [[nodiscard]] bool linkTable();
-    void chainOperands();
-    void linkRows();
+    void linkRows(const ArgSlot& afterLast);
     void orderRows(Order& order);
     void orderFewRows(Order& order);
     void orderByLevels(Order& order);

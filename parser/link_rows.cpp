@@ -22,29 +22,18 @@ std::uint32_t slotOffset(std::int32_t row, std::size_t slot) {
 
 } // namespace
 
-// Each row's last slot takes the operand that follows it in the text, the
-// first slot of the row after it; the last row's stays empty.
-inline void Compiler::chainOperands() {
-    auto& et = p_.ET;
-    const std::int32_t top = p_.ETTop;
-    for (std::int32_t d = 1; d < top; ++d) {
-        EtRow& row = et[static_cast<std::size_t>(d)];
-        row.Arg[static_cast<std::size_t>(row.ArgTop - 1)] =
-            et[static_cast<std::size_t>(d + 1)].Arg[0];
-    }
-    EtRow& last = et[static_cast<std::size_t>(top)];
-    last.Arg[static_cast<std::size_t>(last.ArgTop - 1)] = ArgSlot{};
-}
-
-// Rows are taken highest level first, in text order within a level, and a
-// row's result goes to the nearer of its neighbours not taken yet with the
-// higher level, to the left one on a tie, so equal operators associate to
-// the left. Those neighbours are the nearest row to the left with a lower
-// level and the nearest to the right with a level not higher, which one
-// pass with a stack of rows of rising levels finds. The receiving slot
-// loses its variable link: no variable may be copied over a result. The
-// operand before the operator ahead of each percent row is kept first.
-inline void Compiler::linkRows() {
+// Each row's last slot takes the operand that follows it in the text (the
+// first slot of the row after it, as the pass left it; the last row's stays
+// empty). Then rows are taken highest level first, in text order within a
+// level, and a row's result goes to the nearer of its neighbours not taken
+// yet with the higher level, to the left one on a tie, so equal operators
+// associate to the left. Those neighbours are the nearest row to the left
+// with a lower level and the nearest to the right with a level not higher,
+// which one pass with a stack of rows of rising levels finds. The receiving
+// slot loses its variable link: no variable may be copied over a result.
+// Before that, the operand before the operator ahead of each percent row is
+// kept.
+inline void Compiler::linkRows(const ArgSlot& afterLast) {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     const auto row = [&et](std::int32_t r) -> EtRow& { return et[static_cast<std::size_t>(r)]; };
@@ -68,8 +57,14 @@ inline void Compiler::linkRows() {
     p_.percentBaseCount_ = 0;
     for (std::int32_t r = 1; r <= top; ++r) {
         EtRow& cur = row(r);
-        if (r < top && row(r + 1).Id == code::percent && code::isArithmetic(cur.Id)) {
-            p_.percentBases_[static_cast<std::size_t>(p_.percentBaseCount_++)] = {r, cur.Arg[0]};
+        if (r < top) {
+            const EtRow& next = row(r + 1);
+            cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)] =
+                r + 1 < top ? next.Arg[0] : afterLast;
+            if (next.Id == code::percent && code::isArithmetic(cur.Id)) {
+                p_.percentBases_[static_cast<std::size_t>(p_.percentBaseCount_++)] = {r,
+                                                                                      cur.Arg[0]};
+            }
         }
         const std::int32_t lvl = cur.PriLvl;
         while (height > 0 && row(stack[height - 1]).PriLvl >= lvl) {
@@ -190,13 +185,16 @@ inline void Compiler::writeSteps(const Order& order) {
 }
 
 bool Compiler::linkTable() {
-    chainOperands();
+    // The token left at the end goes to the last row's last slot.
+    EtRow& last = newest();
+    const ArgSlot afterLast = last.Arg[0];
+    last.Arg[static_cast<std::size_t>(last.ArgTop - 1)] = ArgSlot{};
     if (!token_.empty()) {
-        if (!StoreOperand(newest().ArgTop)) {
+        if (!StoreOperand(last.ArgTop)) {
             return false;
         }
     }
-    linkRows();
+    linkRows(afterLast);
     Order order; // written before read
     orderRows(order);
     writeSteps(order);

@@ -26,14 +26,16 @@ NameKind plainName(Chars token) {
         first == 'e' || first == 'E' || token.size() == 2) {
         return NameKind::other;
     }
-    bool ascii = true;
+    NameKind kind = NameKind::ascii;
     for (const char32_t c : token) {
-        if (c == U'\u00B0' || c == '\'' || c == '"') {
-            return NameKind::other;
+        if (c >= 0x80 || c == '\'' || c == '"') {
+            if (c == U'\u00B0' || c == '\'' || c == '"') {
+                return NameKind::other;
+            }
+            kind = NameKind::wide;
         }
-        ascii = ascii && c < 0x80;
     }
-    return ascii ? NameKind::ascii : NameKind::wide;
+    return kind;
 }
 
 bool isAscii(Chars token) {
