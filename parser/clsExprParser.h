@@ -102,6 +102,7 @@ class clsExprParser {
         std::uint32_t at = 0;
         std::uint32_t size = 0;
         bool inExpression = false;
+        std::uint64_t key = 0; // the name's first 8 bytes, for the compiler's lookup
     };
     std::string_view variableName(std::int32_t v) const {
         const Variable& var = Vars[static_cast<std::size_t>(v)];

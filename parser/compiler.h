@@ -139,9 +139,9 @@ class Compiler {
     [[nodiscard]] bool StoreOperand(std::int32_t slot);
     [[nodiscard]] bool storeOperand(std::int32_t slot);
     [[nodiscard]] bool storeOther(ArgSlot& target, Chars token, std::int32_t slot);
-    [[nodiscard]] bool AddVariable(Chars name, std::int32_t slot, bool ascii);
-    [[nodiscard]] std::int32_t findVariable(Chars name, bool ascii);
-    void nameVariable(clsExprParser::Variable& var, Chars name);
+    [[nodiscard]] bool addAsciiName(ArgSlot& target, Chars name, std::uint64_t key);
+    [[nodiscard]] bool AddVariable(Chars name, std::int32_t slot);
+    void copyName(clsExprParser::Variable& var, Chars name);
 
     // link_rows.cpp: the steps after the pass over the characters.
     [[nodiscard]] bool linkTable();

@@ -38,13 +38,24 @@ NameKind plainName(Chars token) {
     return kind;
 }
 
-bool isAscii(Chars token) {
-    for (const char32_t c : token) {
-        if (c >= 0x80) {
-            return false;
-        }
+// The first 8 characters of an ASCII name, one per byte.
+std::uint64_t packAscii(Chars name) {
+    std::uint64_t key = 0;
+    const std::size_t n = name.size() < 8 ? name.size() : 8;
+    for (std::size_t i = 0; i < n; ++i) {
+        key |= std::uint64_t{name[i]} << (8 * i);
     }
-    return true;
+    return key;
+}
+
+// The first 8 bytes of a stored name.
+std::uint64_t packBytes(std::string_view name) {
+    std::uint64_t key = 0;
+    const std::size_t n = name.size() < 8 ? name.size() : 8;
+    for (std::size_t i = 0; i < n; ++i) {
+        key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    }
+    return key;
 }
 
 // An ASCII name against a stored one.
@@ -82,8 +93,24 @@ inline bool Compiler::storeOperand(std::int32_t slot) {
             target.Value = value;
             return true;
         }
-    } else if (const NameKind kind = plainName(token); kind != NameKind::other) {
-        return AddVariable(token, slot, kind == NameKind::ascii);
+    } else {
+        const NameKind kind = plainName(token);
+        if (kind == NameKind::ascii) {
+            // Names of up to 8 characters are equal when their keys are.
+            const std::uint64_t key = packAscii(token);
+            for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
+                const clsExprParser::Variable& var = p_.Vars[static_cast<std::size_t>(v)];
+                if (var.key == key && var.size == token.size() &&
+                    (token.size() <= 8 || sameAscii(token, p_.variableName(v)))) {
+                    target.Idx = v;
+                    return true;
+                }
+            }
+            return addAsciiName(target, token, key);
+        }
+        if (kind == NameKind::wide) {
+            return AddVariable(token, slot);
+        }
     }
     return storeOther(target, token, slot);
 }
@@ -138,7 +165,7 @@ bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
         return true;
     }
     if (IsLetter(token)) {
-        return AddVariable(token, slot, isAscii(token));
+        return AddVariable(token, slot);
     }
     std::string message = "variable name must start with a letter: ";
     unicode::appendUtf8(token, message);
@@ -147,54 +174,53 @@ bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
 
 // The variable of that name, 0 when there is none. An ASCII name compares
 // in place; any other through its UTF-8 form, made once.
-inline std::int32_t Compiler::findVariable(Chars name, bool ascii) {
+// A new variable of an ASCII name, a slice of an ASCII text mostly.
+bool Compiler::addAsciiName(ArgSlot& target, Chars name, std::uint64_t key) {
     const std::int32_t top = p_.varTop_;
-    if (ascii) {
-        for (std::int32_t v = 1; v <= top; ++v) {
-            if (sameAscii(name, p_.variableName(v))) {
-                return v;
-            }
-        }
-        return 0;
+    if (top >= clsExprParser::tableSize) {
+        return fail("too many Vars");
     }
-    std::string& utf8 = p_.nameBuf_;
-    utf8.clear();
-    unicode::appendUtf8(name, utf8);
-    for (std::int32_t v = 1; v <= top; ++v) {
-        if (p_.variableName(v) == utf8) {
-            return v;
-        }
-    }
-    return 0;
-}
-
-// A name that stands together in an ASCII text is its slice there; any
-// other is copied.
-void Compiler::nameVariable(clsExprParser::Variable& var, Chars name) {
+    clsExprParser::Variable& var = p_.Vars[static_cast<std::size_t>(top + 1)];
     const auto start = reinterpret_cast<std::uintptr_t>(p_.text_.data());
     const auto from = reinterpret_cast<std::uintptr_t>(name.data());
     const std::size_t at = (from - start) / sizeof(char32_t); // huge when before the text
     if (asciiText_ && from >= start && at + name.size() <= p_.text_.size()) {
-        var = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(name.size()), true};
-        return;
+        var = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(name.size()), true, key};
+    } else {
+        copyName(var, name);
     }
-    const std::size_t end = p_.varNames_.size();
-    unicode::appendUtf8(name, p_.varNames_);
-    var = {static_cast<std::uint32_t>(end), static_cast<std::uint32_t>(p_.varNames_.size() - end),
-           false};
+    p_.varTop_ = top + 1;
+    target.Idx = top + 1;
+    return true;
 }
 
-inline bool Compiler::AddVariable(Chars name, std::int32_t slot, bool ascii) {
-    std::int32_t idx = findVariable(name, ascii);
+// Any other name, compared through its UTF-8 form.
+bool Compiler::AddVariable(Chars name, std::int32_t slot) {
+    std::string& utf8 = p_.nameBuf_;
+    utf8.clear();
+    unicode::appendUtf8(name, utf8);
+    std::int32_t idx = 0;
+    for (std::int32_t v = 1; v <= p_.varTop_ && idx == 0; ++v) {
+        idx = p_.variableName(v) == utf8 ? v : 0;
+    }
     if (idx == 0) {
         if (p_.varTop_ >= clsExprParser::tableSize) {
             return fail("too many Vars");
         }
         idx = ++p_.varTop_;
-        nameVariable(p_.Vars[static_cast<std::size_t>(idx)], name);
+        copyName(p_.Vars[static_cast<std::size_t>(idx)], name);
     }
     newest().Arg[static_cast<std::size_t>(slot - 1)].Idx = idx;
     return true;
+}
+
+// The name's UTF-8 form appended to the parser's own names.
+void Compiler::copyName(clsExprParser::Variable& var, Chars name) {
+    const std::size_t end = p_.varNames_.size();
+    unicode::appendUtf8(name, p_.varNames_);
+    const std::string_view bytes = std::string_view(p_.varNames_).substr(end);
+    var = {static_cast<std::uint32_t>(end), static_cast<std::uint32_t>(bytes.size()), false,
+           packBytes(bytes)};
 }
 
 } // namespace parser::detail
