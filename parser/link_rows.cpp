@@ -37,67 +37,70 @@ inline void Compiler::linkRows(const ArgSlot& afterLast) {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     const auto row = [&et](std::int32_t r) -> EtRow& { return et[static_cast<std::size_t>(r)]; };
-    const auto link = [&](std::int32_t r, std::int32_t left, std::int32_t right) {
-        EtRow& cur = row(r);
-        if (left == 0 && right == 0) {
+    // Levels and left neighbours by row; level[0] stands for no neighbour.
+    std::array<std::int32_t, clsExprParser::tableSize + 1> level; // written before read
+    std::array<std::int32_t, clsExprParser::tableSize + 1> left;
+    std::array<std::int32_t, clsExprParser::tableSize + 1> stack;
+    const auto link = [&](std::int32_t r, std::int32_t right) {
+        const std::int32_t l = left[static_cast<std::size_t>(r)];
+        if (l == 0 && right == 0) {
             return; // the last row in evaluation order
         }
-        if (left != 0 && (right == 0 || row(left).PriLvl >= row(right).PriLvl)) {
-            cur.ArgOf = left;
-            cur.ArgIdx = row(left).ArgTop;
+        EtRow& cur = row(r);
+        if (l != 0 && (right == 0 || level[static_cast<std::size_t>(l)] >=
+                                         level[static_cast<std::size_t>(right)])) {
+            cur.ArgOf = l;
+            cur.ArgIdx = row(l).ArgTop;
         } else {
             cur.ArgOf = right;
             cur.ArgIdx = 1;
         }
         row(cur.ArgOf).Arg[static_cast<std::size_t>(cur.ArgIdx - 1)].Idx = 0;
     };
-    std::array<std::int32_t, clsExprParser::tableSize + 1> left; // written before read
-    std::array<std::int32_t, clsExprParser::tableSize + 1> stack;
     std::size_t height = 0;
-    p_.percentBaseCount_ = 0;
+    std::int32_t bases = 0;
     for (std::int32_t r = 1; r <= top; ++r) {
         EtRow& cur = row(r);
         if (r < top) {
             const EtRow& next = row(r + 1);
             cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)] =
                 r + 1 < top ? next.Arg[0] : afterLast;
-            if (next.Id == code::percent && code::isArithmetic(cur.Id)) {
-                p_.percentBases_[static_cast<std::size_t>(p_.percentBaseCount_++)] = {r,
-                                                                                      cur.Arg[0]};
+            if (next.Id == code::percent && code::isArithmetic(cur.Id)) [[unlikely]] {
+                p_.percentBases_[static_cast<std::size_t>(bases++)] = {r, cur.Arg[0]};
             }
         }
         const std::int32_t lvl = cur.PriLvl;
-        while (height > 0 && row(stack[height - 1]).PriLvl >= lvl) {
-            const std::int32_t s = stack[--height];
-            link(s, left[static_cast<std::size_t>(s)], r);
+        level[static_cast<std::size_t>(r)] = lvl;
+        while (height > 0 && level[static_cast<std::size_t>(stack[height - 1])] >= lvl) {
+            link(stack[--height], r);
         }
         left[static_cast<std::size_t>(r)] = height > 0 ? stack[height - 1] : 0;
         stack[height++] = r;
     }
+    p_.percentBaseCount_ = bases;
     while (height > 0) {
-        const std::int32_t s = stack[--height];
-        link(s, left[static_cast<std::size_t>(s)], 0);
+        link(stack[--height], 0);
     }
 }
 
 // Few rows by insertion of keys that put the level above the row number
-// (counted down, so that text order comes first within a level).
+// (counted down, so that text order comes first within a level); keys[0]
+// stops the search.
 inline void Compiler::orderFewRows(Order& order) {
     auto& et = p_.ET;
-    const std::int32_t top = p_.ETTop;
+    const auto top = static_cast<std::size_t>(p_.ETTop);
     std::array<std::uint64_t, 17> keys; // written before read
-    for (std::int32_t r = 1; r <= top; ++r) {
+    keys[0] = ~std::uint64_t{0};
+    for (std::size_t r = 1; r <= top; ++r) {
         const std::uint64_t key =
-            (std::uint64_t{static_cast<std::uint32_t>(et[static_cast<std::size_t>(r)].PriLvl)}
-             << 32U) |
-            (0xFFFFFFFFU - static_cast<std::uint32_t>(r));
-        std::size_t k = static_cast<std::size_t>(r);
-        for (; k > 1 && keys[k - 1] < key; --k) {
+            (std::uint64_t{static_cast<std::uint32_t>(et[r].PriLvl)} << 32U) | (0xFFFFFFFFU - r);
+        std::size_t k = r;
+        for (; keys[k - 1] < key; --k) {
             keys[k] = keys[k - 1];
         }
         keys[k] = key;
     }
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(top); ++k) {
+    for (std::size_t k = 1; k <= top; ++k) {
         order[k] = static_cast<std::int32_t>(0xFFFFFFFFU - (keys[k] & 0xFFFFFFFFU));
     }
 }
