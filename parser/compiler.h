@@ -145,9 +145,11 @@ class Compiler {
 
     // link_rows.cpp: the steps after the pass over the characters.
     [[nodiscard]] bool linkTable();
-    void linkRows(const ArgSlot& afterLast);
-    void orderRows(Order& order);
-    void orderFewRows(Order& order);
+    // The rows' levels, by row.
+    using Levels = std::array<std::int32_t, clsExprParser::tableSize + 1>;
+    void linkRows(const ArgSlot& afterLast, Levels& level);
+    void orderRows(Order& order, const Levels& level);
+    void orderFewRows(Order& order, const Levels& level);
     void orderByLevels(Order& order);
     void writeSteps(const Order& order);
 };

@@ -33,14 +33,14 @@ std::uint32_t slotOffset(std::int32_t row, std::size_t slot) {
 // slot loses its variable link: no variable may be copied over a result.
 // Before that, the operand before the operator ahead of each percent row is
 // kept.
-inline void Compiler::linkRows(const ArgSlot& afterLast) {
+inline void Compiler::linkRows(const ArgSlot& afterLast, Levels& level) {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     const auto row = [&et](std::int32_t r) -> EtRow& { return et[static_cast<std::size_t>(r)]; };
-    // Levels and left neighbours by row; level[0] stands for no neighbour.
-    std::array<std::int32_t, clsExprParser::tableSize + 1> level; // written before read
-    std::array<std::int32_t, clsExprParser::tableSize + 1> left;
+    // Left neighbours by row; the stack's rows with their levels.
+    std::array<std::int32_t, clsExprParser::tableSize + 1> left; // written before read
     std::array<std::int32_t, clsExprParser::tableSize + 1> stack;
+    std::array<std::int32_t, clsExprParser::tableSize + 1> stackLevel;
     const auto link = [&](std::int32_t r, std::int32_t right) {
         const std::int32_t l = left[static_cast<std::size_t>(r)];
         if (l == 0 && right == 0) {
@@ -71,11 +71,12 @@ inline void Compiler::linkRows(const ArgSlot& afterLast) {
         }
         const std::int32_t lvl = cur.PriLvl;
         level[static_cast<std::size_t>(r)] = lvl;
-        while (height > 0 && level[static_cast<std::size_t>(stack[height - 1])] >= lvl) {
+        while (height > 0 && stackLevel[height - 1] >= lvl) {
             link(stack[--height], r);
         }
         left[static_cast<std::size_t>(r)] = height > 0 ? stack[height - 1] : 0;
-        stack[height++] = r;
+        stack[height] = r;
+        stackLevel[height++] = lvl;
     }
     p_.percentBaseCount_ = bases;
     while (height > 0) {
@@ -86,14 +87,13 @@ inline void Compiler::linkRows(const ArgSlot& afterLast) {
 // Few rows by insertion of keys that put the level above the row number
 // (counted down, so that text order comes first within a level); keys[0]
 // stops the search.
-inline void Compiler::orderFewRows(Order& order) {
-    auto& et = p_.ET;
+inline void Compiler::orderFewRows(Order& order, const Levels& level) {
     const auto top = static_cast<std::size_t>(p_.ETTop);
     std::array<std::uint64_t, 17> keys; // written before read
     keys[0] = ~std::uint64_t{0};
     for (std::size_t r = 1; r <= top; ++r) {
         const std::uint64_t key =
-            (std::uint64_t{static_cast<std::uint32_t>(et[r].PriLvl)} << 32U) | (0xFFFFFFFFU - r);
+            (std::uint64_t{static_cast<std::uint32_t>(level[r])} << 32U) | (0xFFFFFFFFU - r);
         std::size_t k = r;
         for (; keys[k - 1] < key; --k) {
             keys[k] = keys[k - 1];
@@ -125,18 +125,16 @@ void Compiler::orderByLevels(Order& order) {
 // Stable sort of the row numbers by level, highest first (levels are >= 0):
 // few rows by insertion; more rows mostly come in a few levels, then one
 // pass per level in text order; else the key sort.
-inline void Compiler::orderRows(Order& order) {
-    auto& et = p_.ET;
-    const std::int32_t top = p_.ETTop;
-    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
+inline void Compiler::orderRows(Order& order, const Levels& level) {
+    const auto top = static_cast<std::size_t>(p_.ETTop);
     if (top <= 16) {
-        orderFewRows(order);
+        orderFewRows(order, level);
         return;
     }
     std::array<std::int32_t, 8> levels; // distinct, highest first; written before read
     std::size_t count = 0;
-    for (std::int32_t r = 1; r <= top; ++r) {
-        const std::int32_t lvl = level(r);
+    for (std::size_t r = 1; r <= top; ++r) {
+        const std::int32_t lvl = level[r];
         std::size_t at = 0;
         while (at < count && levels[at] > lvl) {
             ++at;
@@ -154,11 +152,11 @@ inline void Compiler::orderRows(Order& order) {
         levels[at] = lvl;
         ++count;
     }
-    std::int32_t k = 1;
+    std::size_t k = 1;
     for (std::size_t l = 0; l < count; ++l) {
-        for (std::int32_t r = 1; r <= top; ++r) {
-            if (level(r) == levels[l]) {
-                order[static_cast<std::size_t>(k++)] = r;
+        for (std::size_t r = 1; r <= top; ++r) {
+            if (level[r] == levels[l]) {
+                order[k++] = static_cast<std::int32_t>(r);
             }
         }
     }
@@ -197,9 +195,10 @@ bool Compiler::linkTable() {
             return false;
         }
     }
-    linkRows(afterLast);
-    Order order; // written before read
-    orderRows(order);
+    Levels level; // written before read
+    linkRows(afterLast, level);
+    Order order;
+    orderRows(order, level);
     writeSteps(order);
     return true;
 }
