@@ -5,6 +5,7 @@
 #include "parser/codes.h"
 #include "parser/compiler.h"
 #include "parser/detail.h"
+#include "parser/operand_inline.h"
 
 #include <algorithm>
 #include <exception>
