@@ -229,7 +229,11 @@ bool Compiler::scan(std::size_t n) {
         case blank:
             break;
         case open:
-            ok = openBracket(pos);
+            if (token_.empty()) {
+                ++depth_;
+            } else {
+                ok = openBracket(pos);
+            }
             break;
         case close:
             ok = closeBracket(pos);
@@ -266,7 +270,9 @@ bool Compiler::scan(std::size_t n) {
             }
             continue;
         case letterXyz:
-            if (impliedProduct(pos, ok)) {
+            if (token_.empty()) {
+                token_.append(text + i, 1);
+            } else if (impliedProduct(pos, ok)) {
                 continue; // the letter again, after the implied "*"
             }
             break;
@@ -315,7 +321,9 @@ inline bool Compiler::closeBracket(std::int32_t pos) {
 }
 
 inline bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
-    if (ExponentSignPending(token_)) {
+    const std::size_t size = token_.size();
+    const char32_t last = size >= 2 ? token_.data()[size - 1] : 0;
+    if ((last == 'E' || last == 'e') && ExponentSignPending(token_)) {
         token_.append(text_ + pos - 1, 1);
         cmpOp_.size = 0;
         return true;
@@ -401,7 +409,7 @@ inline bool Compiler::comparison(char32_t c, std::int32_t pos) {
 
 // x, y or z after a number: "*" is implied and the letter read again.
 inline bool Compiler::impliedProduct(std::int32_t pos, bool& ok) {
-    if (token_.empty() || !IsNumber(token_)) {
+    if (!IsNumber(token_)) {
         token_.append(text_ + pos - 1, 1);
         return false;
     }
