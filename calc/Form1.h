@@ -135,7 +135,10 @@ class Form1 {
     void deyN_MouseDown(int N, MouseButton button);
     void deyN_MouseUp(int N, MouseButton button);
     void Form_MouseMove(); // a move over the window's own surface
-    void zamena();         // zamena: replacement, the transfer of pickedNumber
+    // A tape entry's expression (its text before "=") onto the current line,
+    // with its brackets: the right click on deyN and Up/Down.
+    void takeExpression(const Text& entry);
+    void zamena(); // zamena: replacement, the transfer of pickedNumber
 
     // ---- tape commands (tape_commands.cpp)
     void mnuSave_clicked();

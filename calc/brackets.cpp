@@ -173,7 +173,7 @@ void Form1::bracketsFromLine() {
     }
     openBrackets = static_cast<std::int16_t>(std::min(open, 32767));
     inBracket = openBrackets >= 1 && lastBracket == U'(';
-    cmdRSkobka.enabled = openBrackets >= 1;
+    applyKeys(*this, Situation::BracketsCounted);
 }
 
 } // namespace calc

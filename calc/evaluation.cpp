@@ -124,10 +124,17 @@ bool evaluate(Form1& form, const Saved& saved, Text& line, Text& result) {
     return true;
 }
 
-Text lastStored(const tape::Tape& t) {
+// A finished line goes on the tape unless the newest entry holds it already,
+// blanks around either aside ("= C" too compares the entry, not dey2, which
+// may show only the tail of a long line).
+void storeFinished(tape::Tape& t, const Text& finished) {
     const int index = t.historyCount - 1;
-    return index >= 0 && index < tape::kHistorySize ? t.history[static_cast<std::size_t>(index)]
-                                                    : Text();
+    const Text newest = index >= 0 && index < tape::kHistorySize
+                            ? t.history[static_cast<std::size_t>(index)]
+                            : Text();
+    if (controls::trim(finished) != controls::trim(newest)) {
+        t.append(finished);
+    }
 }
 
 } // namespace
@@ -146,9 +153,7 @@ void Form1::Command2_clicked() {
         beep(); // the key sounds; the window shows why there is no result
         return;
     }
-    if (controls::trim(finished) != controls::trim(lastStored(tape))) {
-        tape.append(finished);
-    }
+    storeFinished(tape, finished);
     Text1.text = line::withBlank(result);
     beep();
     // The tidying and the closing brackets were for the evaluation only.
@@ -169,10 +174,7 @@ void Form1::COch() {
     if (!evaluate(*this, saved, finished, result)) {
         return;
     }
-    // The same test as "=": dey2 may show only the tail of a long line.
-    if (controls::trim(finished) != controls::trim(lastStored(tape))) {
-        tape.append(finished);
-    }
+    storeFinished(tape, finished);
     Init();
     Text1.text = line::withBlank(result);
     applyKeys(*this, Situation::EqualClear);

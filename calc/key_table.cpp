@@ -41,6 +41,7 @@ constexpr Row kTable[] = {
     {Situation::Start,             "-+-+-++-++"},
     {Situation::New,               "++-+-..-.+"},
     {Situation::Picked,            "..+..+.++."},
+    {Situation::BracketsCounted,   "....b....."},
     {Situation::Clear,             "-+-+-..-.+"},
     {Situation::MouseDigit,        "+.+..++++-"},
     {Situation::KeyboardDigit,     "+.+..++++."},

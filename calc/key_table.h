@@ -10,6 +10,7 @@ enum class Situation {
     Start,
     New,               // the New command
     Picked,            // a number transferred from a line (zamena)
+    BracketsCounted,   // the brackets recounted from a line the keys did not build
     Clear,             // "C"
     MouseDigit,        // a digit by mouse, taken
     KeyboardDigit,     // a digit by keyboard, taken

@@ -33,6 +33,11 @@ inline void dropLast(Text& text, std::size_t count = 1) {
     text.erase(text.size() - std::min(count, text.size()));
 }
 
+// A tape entry's expression: its text before "=", all of it without one.
+inline std::u32string_view expressionOf(std::u32string_view entry) {
+    return entry.substr(0, entry.find(U'='));
+}
+
 inline Text withBlank(const Text& text) {
     return text + U" ";
 }

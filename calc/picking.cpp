@@ -109,16 +109,18 @@ void Form1::deyN_MouseUp(int N, MouseButton button) {
         return;
     }
     if (button == MouseButton::Right) {
-        const auto equals = line->find(U'=');
-        if (equals == Text::npos) {
-            return;
+        if (controls::contains(*line, U'=')) {
+            takeExpression(*line);
         }
-        curExpr = line->substr(0, equals);
-        bracketsFromLine();
-        showCurrentLine();
     } else if (button == MouseButton::Left) {
         zamena();
     }
+}
+
+void Form1::takeExpression(const Text& entry) {
+    curExpr = Text(line::expressionOf(entry));
+    bracketsFromLine();
+    showCurrentLine();
 }
 
 void Form1::dey_MouseMove(int x) {

@@ -1,5 +1,6 @@
 // Up and Down: the expressions of the tape walked onto the current line.
 #include "calc/Form1.h"
+#include "calc/line_text.h"
 
 #include <algorithm>
 
@@ -45,11 +46,6 @@ void followView(tape::Tape& t, int i) {
     t.VSl1.setValue(p);
 }
 
-// The line an entry puts on the current line: its expression before "=".
-Text entryLine(const Text& entry) {
-    return entry.substr(0, entry.find(U'='));
-}
-
 bool walking(const Form1& f) {
     const RecallWalk& r = f.recall;
     return r.entry >= 0 && r.entry < f.tape.historyCount && r.entry < tape::kHistorySize &&
@@ -57,16 +53,12 @@ bool walking(const Form1& f) {
            r.number == f.curNumber && r.openBrackets == f.openBrackets &&
            r.inBracket == f.inBracket &&
            r.entryText == f.tape.history[static_cast<std::size_t>(r.entry)] &&
-           entryLine(r.entryText) == f.curExpr;
+           line::expressionOf(r.entryText) == f.curExpr;
 }
 
-// As the right click on a tape line: the line's expression and its
-// brackets.
 void recallEntry(Form1& f, int index) {
     const Text& entry = f.tape.history[static_cast<std::size_t>(index)];
-    f.curExpr = entryLine(entry);
-    f.bracketsFromLine();
-    f.showCurrentLine();
+    f.takeExpression(entry);
     followView(f.tape, index);
     RecallWalk& r = f.recall;
     r.entry = index;

@@ -79,7 +79,7 @@ void Form1::mnuOpen_clicked() {
     }
     std::copy(lines->begin(), lines->end(), tape.history.begin() + 2);
     tape.historyCount = static_cast<std::int16_t>(lines->size() + 2);
-    tape.IzStek(tape.historyCount);
+    tape.showNewest();
 }
 
 void Form1::mnuNew_clicked() {

@@ -6,6 +6,7 @@
 
 #include "calc/Form1.h"
 #include "calc/key_list.h"
+#include "calc/wheel.h"
 #include "shell/SettingsFile.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/hide_key.h"
@@ -186,8 +187,7 @@ class MainWindow : public QWidget {
     QPointer<QMessageBox> autosaveBox_;
     SettingsFile settings_;
     std::array<bool, 7> afterDoubleClick_{};
-    QWidget* wheelTarget_ = nullptr; // where the wheel's parts of a notch add up
-    int wheelRest_ = 0;
+    calc::WheelSteps wheel_; // the wheel's turns to arrow steps
     QString syntaxMessage_;
     QSize clientPixels_;
 };

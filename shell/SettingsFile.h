@@ -37,7 +37,8 @@ class SettingsFile : public calc::SettingsStore {
   private:
     std::filesystem::path file;
     ini::Document document;
-    bool leftAlone = false; // too large or unreadable, so not written either
+    // Why a file too large or unreadable is not written either; "" otherwise.
+    std::string leftAloneBecause;
 };
 
 } // namespace shell

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <system_error>
@@ -106,17 +107,23 @@ void adoptEarlierFiles(const std::vector<fs::path>& from, const fs::path& dir) {
     }
 }
 
+std::string makeFolder(const fs::path& dir) {
+    fs::path made;
+    for (const fs::path& part : dir) {
+        made /= part;
+        if (!part.empty() && !present(made) && ::mkdir(made.c_str(), 0700) != 0 &&
+            errno != EEXIST) {
+            return posix::reasonOf(errno);
+        }
+    }
+    return {};
+}
+
 fs::path prepareDataDir(const fs::path& dir) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(dir, ec);
     const fs::path folder = ec ? dir : absolute.lexically_normal();
-    fs::path made;
-    for (const fs::path& part : folder) {
-        made /= part;
-        if (!part.empty() && !present(made)) {
-            ::mkdir(made.c_str(), 0700);
-        }
-    }
+    static_cast<void>(makeFolder(folder));
     // lexically_normal keeps a trailing separator as an empty last part
     return folder.has_filename() ? folder : folder.parent_path();
 }

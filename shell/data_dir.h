@@ -29,6 +29,10 @@ std::filesystem::path programDir();
 void adoptEarlierFiles(const std::vector<std::filesystem::path>& from,
                        const std::filesystem::path& dir);
 
+// Makes the folder (mode 0700, parents too) when it is missing: "" when it
+// is there afterwards, else the system's reason for the part that failed.
+std::string makeFolder(const std::filesystem::path& dir);
+
 // Makes the folder (mode 0700, parents too) when it is missing; gives its
 // absolute path. A folder that cannot be made is given all the same: the
 // files there then fail silently, as the settings do on a read-only disk.

@@ -1,6 +1,7 @@
 #include "shell/session_files.h"
 
 #include "calc/interface_settings.h"
+#include "shell/data_dir.h"
 
 #include <filesystem>
 
@@ -20,9 +21,23 @@ void saveSessionFiles(calc::Form1& form, SettingsFile& settings, const AskAfterF
                       std::ostream& report) {
     // Into the file's text held in memory, which cannot fail; save() reports.
     static_cast<void>(calc::writeSettings(settings, form.settings));
+    // The data folder may have been removed while the program ran; made
+    // again before each write, and named when that is what failed.
+    std::string folderFailure;
+    const auto remakeFolder = [&form, &folderFailure] {
+        const std::filesystem::path& dir = form.services.dataDir;
+        folderFailure = dir.empty() ? std::string() : makeFolder(dir);
+    };
+    const auto withFolderReason = [&folderFailure](posix::WriteResult r) {
+        if (!r && !folderFailure.empty()) {
+            r.reason = "its folder could not be made: " + folderFailure;
+        }
+        return r;
+    };
     if (form.settings.autosave) {
         for (;;) {
-            const posix::WriteResult saved = form.writeAutosave();
+            remakeFolder();
+            const posix::WriteResult saved = withFolderReason(form.writeAutosave());
             if (saved) {
                 break;
             }
@@ -35,7 +50,8 @@ void saveSessionFiles(calc::Form1& form, SettingsFile& settings, const AskAfterF
             }
         }
     }
-    if (const posix::WriteResult written = settings.save(); !written) {
+    remakeFolder();
+    if (const posix::WriteResult written = withFolderReason(settings.save()); !written) {
         tell(report, "the settings", settings.path(), written);
     }
 }

@@ -50,7 +50,7 @@ TapeLabel::TapeLabel(QWidget* parent) : QLabel(parent) {
 void TapeLabel::mouseMoveEvent(QMouseEvent* event) {
     // The toolkit's position comes in whole units of its own, each of
     // several screen pixels at a scale; the cells are measured to the pixel.
-    const std::optional<QPointF> pointer = pointerIn(*this);
+    const std::optional<QPointF> pointer = pointerIn(*this, *event);
     emit moved(pointer ? pointer->x() : event->position().x());
     event->accept();
 }

@@ -1,20 +1,13 @@
 // The mouse wheel: over the tape lines it moves VSl1, over a scroll bar that
-// bar, one arrow step per notch, through the model as a user's move.
+// bar, by the steps calc::WheelSteps makes of the event's turn, through the
+// model as a user's move.
 #include "shell/MainWindow.h"
 
 #include "calc/wheel.h"
 
 #include <QWheelEvent>
 
-#include <cstdlib>
-
 namespace shell {
-
-namespace {
-
-constexpr int kNotch = 120; // eighths of a degree, one step of a common wheel
-
-} // namespace
 
 // What a notch over the target moves; empty where the wheel moves nothing.
 std::function<void(int)> MainWindow::wheelMove(const QWidget* target) {
@@ -41,21 +34,9 @@ bool MainWindow::handleWheel(QWidget* target, QWheelEvent* event) {
         return false;
     }
     const QPoint angle = event->angleDelta();
-    int delta = std::abs(angle.y()) >= std::abs(angle.x()) ? angle.y() : angle.x();
-    if (event->inverted()) {
-        delta = -delta;
-    }
-    // A smooth wheel reports parts of a notch: they add up per target.
-    if (target != wheelTarget_) {
-        wheelTarget_ = target;
-        wheelRest_ = 0;
-    }
-    wheelRest_ += delta;
-    const int notches = wheelRest_ / kNotch;
-    wheelRest_ -= notches * kNotch;
-    if (notches != 0) {
-        // Rolled away from the user: back toward older entries, or left.
-        forward([&move, notches] { move(-notches); });
+    const int steps = wheel_.turn(target, angle.x(), angle.y(), event->inverted());
+    if (steps != 0) {
+        forward([&move, steps] { move(steps); });
     }
     event->accept();
     return true;

@@ -7,13 +7,16 @@
 
 #include <optional>
 
+class QMouseEvent;
 class QWidget;
 
 namespace shell {
 
-// The pointer relative to the widget's top left, in the widget's units but
-// to the screen's pixel; nothing where no X11 display is there, or where a
-// unit is one pixel.
-std::optional<QPointF> pointerIn(const QWidget& widget);
+// Where the move event over the widget took place, relative to the widget's
+// top left, in the widget's units but to the screen's pixel; nothing where no
+// X11 display is there, or where a unit is one pixel. The X server's own
+// motion event gives it; only a move it cannot be matched with (one the
+// toolkit made up) asks the server where the pointer is.
+std::optional<QPointF> pointerIn(const QWidget& widget, const QMouseEvent& event);
 
 } // namespace shell

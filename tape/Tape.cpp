@@ -99,6 +99,14 @@ void Tape::IzStek(std::int16_t p) {
     showView(p);
 }
 
+void Tape::showNewest() {
+    if (historyCount >= 1000 && historyCount <= kHistorySize) {
+        showView(historyCount);
+    } else {
+        IzStek(historyCount);
+    }
+}
+
 void Tape::showView(int p) {
     for (int N = 2; N <= 6; ++N) {
         const int index = p - (N - 1);

@@ -43,6 +43,10 @@ class Tape {
     void append(const Text& line);
     // Shows the five entries below position p (IzStek: "from the stack").
     void IzStek(std::int16_t p);
+    // IzStek at historyCount, and the newest five also at 1000 and 1001,
+    // which IzStek ignores: after Open the labels show the file's last
+    // lines, not lines whose entries the file replaced.
+    void showNewest();
     // Horizontal window of tape label N, run by the Change of sdeyN.
     void chan(int N);
     // Change of VSl1.

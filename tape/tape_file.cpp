@@ -1,6 +1,7 @@
 #include "tape/tape_file.h"
 
 #include "posix/file_read.h"
+#include "unicode/utf8.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace tape {
 
 namespace {
 
-constexpr char32_t kEscapeBase = 0xDC00;
+using unicode::kByteEscapeBase;
 
 std::string normalisedCodeset(const std::string& name) {
     std::string out;
@@ -82,7 +83,7 @@ std::optional<TextCodec> TextCodec::forCodeset(const std::string& codeset) {
         iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
         const std::size_t r = iconv(cd.get(), &inPtr, &inLeft, &outPtr, &outLeft);
         const std::size_t produced = sizeof out - outLeft;
-        char32_t c = kEscapeBase + static_cast<char32_t>(b);
+        char32_t c = kByteEscapeBase + static_cast<char32_t>(b);
         if (r == static_cast<std::size_t>(-1)) {
             if (errno == EINVAL) {
                 return std::nullopt; // a lead byte: not a single-byte codeset
@@ -92,9 +93,9 @@ std::optional<TextCodec> TextCodec::forCodeset(const std::string& codeset) {
                 static_cast<char32_t>(out[2]) << 16 | static_cast<char32_t>(out[3]) << 24;
         }
         // Two bytes for one character would not come back as they were.
-        if (c < kEscapeBase || c > kEscapeBase + 0xFF) {
+        if (c < kByteEscapeBase || c > kByteEscapeBase + 0xFF) {
             if (!codec.toByte_.emplace(c, static_cast<unsigned char>(b)).second) {
-                c = kEscapeBase + static_cast<char32_t>(b);
+                c = kByteEscapeBase + static_cast<char32_t>(b);
             }
         }
         codec.toChar_[static_cast<std::size_t>(b)] = c;
@@ -121,8 +122,9 @@ std::string TextCodec::encode(std::u32string_view text) const {
     std::string out;
     out.reserve(text.size());
     for (char32_t c : text) {
-        if (c >= kEscapeBase && c <= kEscapeBase + 0xFF && toChar_[c - kEscapeBase] == c) {
-            out += static_cast<char>(c - kEscapeBase);
+        if (c >= kByteEscapeBase && c <= kByteEscapeBase + 0xFF &&
+            toChar_[c - kByteEscapeBase] == c) {
+            out += static_cast<char>(c - kByteEscapeBase);
         } else if (auto it = toByte_.find(c); it != toByte_.end()) {
             out += static_cast<char>(it->second);
         } else {

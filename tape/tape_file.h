@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxOpenLines = 999;
 // ASCII) go through controls::fromUtf8/toUtf8; a single-byte codeset uses a
 // table made with iconv. Either way every byte sequence decodes, and decoding
 // then encoding gives the same bytes: a byte with no character becomes
-// U+DC00 + byte, as fromUtf8 does.
+// unicode::kByteEscapeBase + byte, as fromUtf8 does.
 class TextCodec {
   public:
     static TextCodec utf8();

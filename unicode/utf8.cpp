@@ -7,8 +7,6 @@ namespace unicode {
 
 namespace {
 
-constexpr char32_t escapeBase = 0xDC00;
-
 // Length of the valid UTF-8 sequence at bytes[i] with its character, or 0
 // when it is none.
 std::size_t sequenceLength(std::string_view bytes, std::size_t i, char32_t& out) {
@@ -92,7 +90,7 @@ bool decodeUtf8(std::string_view bytes, std::u32string& out) {
         char32_t cp = 0;
         const std::size_t len = sequenceLength(bytes, i, cp);
         if (len == 0) {
-            out[used++] = escapeBase + b0;
+            out[used++] = kByteEscapeBase + b0;
             ++i;
         } else {
             out[used++] = cp;
@@ -121,8 +119,8 @@ void appendUtf8(std::u32string_view text, std::string& out) {
         out[start + i] = static_cast<char>(text[i]);
     }
     for (const char32_t c : text.substr(ascii)) {
-        if (c >= escapeBase + 0x80 && c <= escapeBase + 0xFF) {
-            out.push_back(static_cast<char>(c - escapeBase));
+        if (c >= kByteEscapeBase + 0x80 && c <= kByteEscapeBase + 0xFF) {
+            out.push_back(static_cast<char>(c - kByteEscapeBase));
         } else if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             appendCharacter(0xFFFD, out);
         } else {

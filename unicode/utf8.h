@@ -1,5 +1,5 @@
 // UTF-8 to and from one char32_t per character. A byte that is not part of
-// valid UTF-8 becomes U+DC80..U+DCFF (its value + 0xDC00) and is written
+// valid UTF-8 becomes U+DC80..U+DCFF (kByteEscapeBase + its value), written
 // back as that byte, so any bytes survive a round trip.
 #pragma once
 
@@ -7,6 +7,9 @@
 #include <string_view>
 
 namespace unicode {
+
+// A byte that stands for no character is kept as kByteEscapeBase + byte.
+inline constexpr char32_t kByteEscapeBase = 0xDC00;
 
 // Replaces out with the characters of bytes; reuses out's storage. True
 // when every byte is ASCII.

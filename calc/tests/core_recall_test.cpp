@@ -301,5 +301,50 @@ TEST(Wheel, EachNotchTakesTheStepTheBarHasThen) {
     EXPECT_EQ(seen.size(), 3U + 13U); // 56, 51, ..., 1, 0: no call once at the end
 }
 
+TEST(Wheel, TurnsBecomeSteps) {
+    const int tapeLine = 0;
+    const int bar = 0;
+    struct Turn {
+        const int* target;
+        int x, y;
+        bool inverted;
+        int steps;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Turn> turns;
+    };
+    const std::vector<Case> cases = {
+        {"a notch away from the user steps back", {{&tapeLine, 0, 120, false, -1}}},
+        {"a notch toward the user steps on", {{&tapeLine, 0, -120, false, 1}}},
+        {"three notches at once", {{&tapeLine, 0, 360, false, -3}}},
+        {"an inverted turn is turned back", {{&tapeLine, 0, 120, true, 1}}},
+        {"the larger axis counts", {{&bar, -240, 120, false, 2}, {&bar, 30, -20, false, 0}}},
+        {"the vertical wins a tie", {{&bar, -120, 120, false, -1}}},
+        {"parts of a notch add up", {{&tapeLine, 0, -60, false, 0}, {&tapeLine, 0, -60, false, 1}}},
+        {"what is left over carries on",
+         {{&tapeLine, 0, -180, false, 1}, {&tapeLine, 0, -60, false, 1}}},
+        {"parts in both directions cancel",
+         {{&tapeLine, 0, 60, false, 0},
+          {&tapeLine, 0, -60, false, 0},
+          {&tapeLine, 0, -60, false, 0}}},
+        {"another target starts from nothing",
+         {{&tapeLine, 0, -60, false, 0},
+          {&bar, 0, -60, false, 0},
+          {&tapeLine, 0, -60, false, 0},
+          {&tapeLine, 0, -60, false, 1}}},
+    };
+    for (const Case& c : cases) {
+        WheelSteps wheel;
+        std::vector<int> steps;
+        std::vector<int> expected;
+        for (const Turn& t : c.turns) {
+            steps.push_back(wheel.turn(t.target, t.x, t.y, t.inverted));
+            expected.push_back(t.steps);
+        }
+        EXPECT_EQ(steps, expected) << c.name;
+    }
+}
+
 } // namespace
 } // namespace calc::test

@@ -215,6 +215,29 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenSizes,
                              return std::string(row.param.name);
                          });
 
+// Files that fill the tape to 1000 or 1001 entries, positions IzStek
+// ignores: the labels still show the file's last lines, and each shows the
+// entry it picks from.
+TEST_F(TapeCommands, AFileFillingTheTapeShowsItsLastLines) {
+    for (const int lines : {998, 999, 1005}) {
+        form->mnuNew_clicked();
+        appendLines({U"1+1=2", U"2+2=4"});
+        const fs::path file = dir / "long.tbn";
+        writeBytes(file, numberedLines(lines));
+        open(file);
+        const int last = std::min(lines, 999);
+        EXPECT_EQ(form->tape.dey2.caption, U"L" + controls::fromUtf8(std::to_string(last)))
+            << lines;
+        for (int N = 2; N <= 6; ++N) {
+            const int entry = form->tape.shownEntry(N);
+            ASSERT_GE(entry, 0);
+            EXPECT_EQ(form->tape.label(N).caption,
+                      form->tape.history[static_cast<std::size_t>(entry)])
+                << lines << " lines, dey" << N;
+        }
+    }
+}
+
 TEST_F(TapeCommands, ShorterFileLeavesTheLongerTapesLaterEntries) {
     appendLines({U"1=1", U"2=2", U"3=3"}); // entries 5 to 7
     const fs::path file = dir / "short.tbn";

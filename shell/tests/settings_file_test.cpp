@@ -84,6 +84,16 @@ TEST_F(TempFolder, AFileOverOneMebibyteIsReadAsEmptyAndLeftAsItIs) {
     EXPECT_EQ(bytesOf(dir / "option.ini"), large);
 }
 
+// Unreadable is not too large: the reason given is the system's.
+TEST_F(TempFolder, AnUnreadableFileIsLeftAloneWithItsOwnReason) {
+    fs::create_symlink("option.ini", dir / "option.ini");
+    SettingsFile settings(dir / "option.ini");
+    EXPECT_FALSE(settings.write("font", "italic"));
+    EXPECT_EQ(settings.save().reason,
+              "could not be read (Too many levels of symbolic links), so it was left as it is");
+    EXPECT_TRUE(fs::is_symlink(dir / "option.ini"));
+}
+
 namespace session_files {
 
 using shell::AfterFailedAutosave;
@@ -135,6 +145,29 @@ TEST_F(SessionFiles, TheUserIsAskedUntilTheAutosaveIsWrittenOrLeft) {
         [](const std::string&) { return AfterFailedAutosave::CloseWithoutSaving; }, report);
     EXPECT_TRUE(fs::is_directory(dir / "autosave.tbn"));
     EXPECT_EQ(report.str(), "") << "the user was told already";
+}
+
+// A data folder removed while the program ran is made again; one that
+// cannot be made is named as the reason.
+TEST_F(SessionFiles, ARemovedDataFolderIsMadeAgain) {
+    const fs::path gone = dir / "gone" / "data";
+    form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(gone));
+    form->tape.append(U"2+3=5");
+    SettingsFile inGone(gone / "option.ini");
+    shell::saveSessionFiles(*form, inGone, {}, report);
+    EXPECT_EQ(report.str(), "");
+    EXPECT_NE(bytesOf(gone / "autosave.tbn").find("2+3=5\r\n"), std::string::npos);
+    EXPECT_NE(bytesOf(gone / "option.ini").find("autosave=true"), std::string::npos);
+
+    writeBytes(dir / "file", "in the way");
+    form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(dir / "file" / "data"));
+    SettingsFile blocked(dir / "file" / "data" / "option.ini");
+    shell::saveSessionFiles(*form, blocked, {}, report);
+    const std::string because = ": its folder could not be made: Not a directory\n";
+    EXPECT_EQ(report.str(), "tabulon: the tape could not be saved to " +
+                                (dir / "file" / "data" / "autosave.tbn").string() + because +
+                                "tabulon: the settings could not be saved to " +
+                                (dir / "file" / "data" / "option.ini").string() + because);
 }
 
 TEST_F(SessionFiles, WithoutSaveWithExitTheAutosaveFileIsLeftAlone) {
