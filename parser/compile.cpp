@@ -119,6 +119,15 @@ void Token::appendElsewhere(const char32_t* from, std::size_t n) {
     size_ = buffer_.size();
 }
 
+bool Compiler::fail(const char* message) {
+    p_.errorDescription_ = message;
+    return false;
+}
+
+bool Compiler::failAt(const char* message, std::int32_t pos) {
+    return fail(message + posText(pos));
+}
+
 bool Compiler::fail(std::string message) {
     p_.errorDescription_ = std::move(message);
     return false;
@@ -286,11 +295,10 @@ bool Compiler::scan(std::size_t n) {
     return true;
 }
 
+// After a name: a function row, or the name of a two-argument function
+// kept for its ";".
 inline bool Compiler::openBracket(std::int32_t pos) {
     ++depth_;
-    if (token_.empty()) {
-        return true;
-    }
     const FunctionInfo f = lookupFunction(token_.view());
     if (f.kind == FunctionKind::oneArg) {
         Fun name{}; // a listed name is ASCII and at most 7 characters
@@ -303,18 +311,22 @@ inline bool Compiler::openBracket(std::int32_t pos) {
     } else if (f.kind == FunctionKind::twoArg) {
         pendingFun_.assign(token_.view());
     } else {
-        std::string message = "Function <";
-        unicode::appendUtf8(token_.view(), message);
-        return fail(message + "> unknown at pos " + posText(pos));
+        return unknownFunction(pos);
     }
     token_.clear();
     return true;
 }
 
+bool Compiler::unknownFunction(std::int32_t pos) {
+    std::string message = "Function <";
+    unicode::appendUtf8(token_.view(), message);
+    return fail(message + "> unknown at pos " + posText(pos));
+}
+
 inline bool Compiler::closeBracket(std::int32_t pos) {
     --depth_;
     if (depth_ < 0) {
-        return fail("Too many closing brackets at pos " + posText(pos));
+        return failAt("Too many closing brackets at pos ", pos);
     }
     endSigns(depth_ + 1);
     return true;
@@ -358,7 +370,7 @@ inline bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
 // ";": the row of the pending two-argument function.
 inline bool Compiler::secondArgument(std::int32_t pos) {
     if (pendingFun_.empty()) {
-        return fail("syntax error at pos:" + posText(pos));
+        return failAt("syntax error at pos:", pos);
     }
     endSigns(depth_);
     if (!createRow(padded(pendingFun_.view()), 2, level(), pos, FunctionId(pendingFun_.view()))) {

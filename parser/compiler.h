@@ -117,6 +117,7 @@ class Compiler {
     void reset();
     [[nodiscard]] bool scan(std::size_t n);
     [[nodiscard]] bool openBracket(std::int32_t pos);
+    [[nodiscard]] bool unknownFunction(std::int32_t pos);
     [[nodiscard]] bool closeBracket(std::int32_t pos);
     [[nodiscard]] bool addOrSign(char32_t c, std::int32_t pos);
     [[nodiscard]] bool operatorRow(char32_t c, std::int32_t pos);
@@ -127,7 +128,10 @@ class Compiler {
     [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& failed);
     [[nodiscard]] bool finish();
 
+    // The message, false; out of line, so that no step builds a text.
+    [[nodiscard]] bool fail(const char* message);
     [[nodiscard]] bool fail(std::string message);
+    [[nodiscard]] bool failAt(const char* message, std::int32_t pos);
     [[nodiscard]] bool createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
                                  std::int32_t pos, std::int32_t id);
     [[nodiscard]] bool tooManyRows();
