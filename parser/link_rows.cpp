@@ -166,23 +166,28 @@ inline void Compiler::orderRows(Order& order, const Levels& level) {
 // to (none for the last); the slots fed by variables, for the copy at each
 // evaluation.
 inline void Compiler::writeSteps(const Order& order) {
-    auto& et = p_.ET;
-    std::int32_t fed = 0;
-    for (std::int32_t k = 1; k <= p_.ETTop; ++k) {
-        const std::int32_t r = order[static_cast<std::size_t>(k)];
-        const EtRow& cur = et[static_cast<std::size_t>(r)];
-        et[static_cast<std::size_t>(k)].PriIdx = r;
-        p_.steps_[static_cast<std::size_t>(k - 1)] = {
+    EtRow* const et = p_.ET.data();
+    clsExprParser::Step* const steps = p_.steps_.data();
+    clsExprParser::VarSlot* const fed = p_.varSlots_.data();
+    const auto top = static_cast<std::size_t>(p_.ETTop);
+    std::size_t count = 0;
+    for (std::size_t k = 1; k <= top; ++k) {
+        const std::int32_t r = order[k];
+        const EtRow& cur = et[r];
+        et[k].PriIdx = r;
+        steps[k - 1] = {
             cur.Id, static_cast<std::uint32_t>(r),
             cur.ArgOf == 0 ? 0U : slotOffset(cur.ArgOf, static_cast<std::size_t>(cur.ArgIdx - 1))};
-        for (std::size_t s = 0; s < 2; ++s) {
-            if (cur.Arg[s].Idx > 0) {
-                p_.varSlots_[static_cast<std::size_t>(fed++)] = {
-                    slotOffset(r, s), static_cast<std::uint32_t>(cur.Arg[s].Idx)};
-            }
+        const std::int32_t a = cur.Arg[0].Idx;
+        const std::int32_t b = cur.Arg[1].Idx;
+        if (a > 0) {
+            fed[count++] = {slotOffset(r, 0), static_cast<std::uint32_t>(a)};
+        }
+        if (b > 0) {
+            fed[count++] = {slotOffset(r, 1), static_cast<std::uint32_t>(b)};
         }
     }
-    p_.varSlotCount_ = fed;
+    p_.varSlotCount_ = static_cast<std::int32_t>(count);
 }
 
 bool Compiler::linkTable() {
