@@ -299,12 +299,25 @@ bool Compiler::scan(std::size_t n) {
 // kept for its ";".
 inline bool Compiler::openBracket(std::int32_t pos) {
     ++depth_;
-    const FunctionInfo f = lookupFunction(token_.view());
-    if (f.kind == FunctionKind::oneArg) {
-        Fun name{}; // a listed name is ASCII and at most 7 characters
-        for (std::size_t i = 0; i < token_.size(); ++i) {
-            name[i] = static_cast<char>(token_.data()[i]);
+    // The row's text as written and the name folded for the lookup in one
+    // pass; a listed name is ASCII and at most 7 characters.
+    const Chars token = token_.view();
+    Fun name{};
+    std::uint64_t key = 0;
+    if (token.size() <= 7) {
+        for (std::size_t i = 0; i < token.size(); ++i) {
+            const char32_t c = token[i];
+            const char32_t lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+            if (lower <= ' ' || lower >= 0x7F) {
+                key = 0;
+                break;
+            }
+            name[i] = static_cast<char>(c);
+            key |= std::uint64_t{lower} << (8 * i);
         }
+    }
+    const FunctionInfo f = lookupPackedName(key);
+    if (f.kind == FunctionKind::oneArg) {
         if (!createRow(name, 1, level(), pos, f.id)) {
             return false;
         }
