@@ -1,15 +1,16 @@
 // tabulon -e: evaluates and rounds each expression as "=" does (the byte
 // forms of EvaluateText and RoundResult), and writes one line per
-// expression; also the help, the version and the usage errors.
+// expression; also the help, the version and the usage errors. What carries
+// the lines in and out is the caller's (cli_fd.cpp, cli_streams.cpp).
 #include "app/cli.h"
 
+#include "app/cli_io.h"
 #include "app/escape.h"
 #include "calc/evaluate_text.h"
 #include "parser/clsExprParser.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -138,32 +139,26 @@ class LineEvaluator {
     calc::BeforeEval hook;
 };
 
-// Hands the gathered results to the stream and empties the buffer; false
-// once the stream has failed.
-bool writeOut(std::ostream& out, std::string& result, bool flush) {
-    out.write(result.data(), static_cast<std::streamsize>(result.size()));
+// Hands the gathered results on and empties the buffer; false once the
+// output has failed.
+bool writeOut(io::Output& out, std::string& result, bool flush) {
+    const bool ok = out.write(result, flush);
     result.clear();
-    if (flush) {
-        out.flush();
-    }
-    return static_cast<bool>(out);
+    return ok;
 }
 
 // Streams standard input: each result is written before the next line is
 // read, flushing only when no more input is already buffered. Results
-// gather in one buffer until then, so the stream sees a few large writes.
+// gather in one buffer until then, so the output sees a few large writes.
 // Stops at the first failed write, whatever input remains.
-bool evaluateLines(LineEvaluator& evaluator, std::istream& in, std::ostream& out,
+bool evaluateLines(LineEvaluator& evaluator, io::LineInput& in, io::Output& out,
                    std::string& result, bool& allOk) {
     constexpr std::size_t batch = 16 * 1024;
-    std::string line;
+    std::string_view line;
     result.clear();
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    while (in.next(line)) {
         allOk = evaluator.evaluate(line, result) && allOk;
-        const bool waiting = in.rdbuf()->in_avail() <= 0;
+        const bool waiting = in.waiting();
         if ((waiting || result.size() >= batch) && !writeOut(out, result, waiting)) {
             return false;
         }
@@ -171,22 +166,9 @@ bool evaluateLines(LineEvaluator& evaluator, std::istream& in, std::ostream& out
     return writeOut(out, result, false);
 }
 
-// The caller's stream state, given back on return.
-class TieGuard {
-  public:
-    explicit TieGuard(std::istream& stream) : in(stream), tied(stream.tie(nullptr)) {}
-    ~TieGuard() { in.tie(tied); }
-    TieGuard(const TieGuard&) = delete;
-    TieGuard& operator=(const TieGuard&) = delete;
-
-  private:
-    std::istream& in;
-    std::ostream* tied;
-};
-
 // Every expression of the arguments in order; false on the first failed
 // write.
-bool evaluateAll(const Arguments& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+bool evaluateAll(const Arguments& arguments, io::LineInput& in, io::Output& out, io::Output& err,
                  bool& allOk) {
     LineEvaluator evaluator(arguments);
     std::string result;
@@ -195,11 +177,11 @@ bool evaluateAll(const Arguments& arguments, std::istream& in, std::ostream& out
             if (!evaluateLines(evaluator, in, out, result, allOk)) {
                 return false;
             }
-            if (in.bad()) {
-                err << "tabulon: cannot read standard input\n";
+            if (in.failed()) {
+                err.write("tabulon: cannot read standard input\n", true);
                 allOk = false;
             }
-            in.clear();
+            in.resume();
         } else {
             result.clear();
             allOk = evaluator.evaluate(expr, result) && allOk;
@@ -208,48 +190,40 @@ bool evaluateAll(const Arguments& arguments, std::istream& in, std::ostream& out
             }
         }
     }
-    out.flush();
-    return static_cast<bool>(out);
+    return out.write({}, true);
 }
 
-int printUsageError(const std::string& message, std::ostream& err) {
+int printUsageError(const std::string& message, io::Output& err) {
     std::string text = "tabulon: ";
     text += message;
     text += '\n';
     text += usageLines;
     text += "Try 'tabulon --help'.\n";
-    err << text << std::flush;
+    err.write(text, true);
     return 2;
 }
 
 } // namespace
 
-int runCommandLine(const Arguments& arguments, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+int io::runCommandLine(const Arguments& arguments, LineInput& in, Output& out, Output& err) {
     switch (arguments.face) {
     case Face::UsageError:
         return printUsageError(arguments.usageError, err);
     case Face::Window:
         return printUsageError("nothing to evaluate: give -e EXPR or -e -", err);
-    case Face::Help:
-        out << usageLines << optionLines << std::flush;
-        return out ? 0 : 1;
+    case Face::Help: {
+        std::string text(usageLines);
+        text += optionLines;
+        return out.write(text, true) ? 0 : 1;
+    }
     case Face::Version:
-        out << "tabulon " << TABULON_VERSION << '\n' << std::flush;
-        return out ? 0 : 1;
+        return out.write("tabulon " TABULON_VERSION "\n", true) ? 0 : 1;
     case Face::Evaluate:
         break;
     }
-
-    // Unsynchronised standard streams read and write whole buffers instead
-    // of one character at a time through C's stdio.
-    if (&in == &std::cin) {
-        std::ios_base::sync_with_stdio(false);
-    }
-    const TieGuard untie(in);
     bool allOk = true;
     if (!evaluateAll(arguments, in, out, err, allOk)) {
-        err << "tabulon: cannot write the results\n";
+        err.write("tabulon: cannot write the results\n", true);
         return 1;
     }
     return allOk ? 0 : 1;

@@ -14,4 +14,7 @@ namespace app {
 int runCommandLine(const Arguments& arguments, std::istream& in, std::ostream& out,
                    std::ostream& err);
 
+// The same on file descriptors, without the standard streams.
+int runCommandLine(const Arguments& arguments, int in, int out, int err);
+
 } // namespace app

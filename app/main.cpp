@@ -4,12 +4,12 @@
 #include "app/cli.h"
 #include "app/window_start.h"
 
-#include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     const app::Arguments arguments = app::readArguments(argc, argv);
     if (arguments.face != app::Face::Window) {
-        return app::runCommandLine(arguments, std::cin, std::cout, std::cerr);
+        return app::runCommandLine(arguments, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
     }
     return app::startWindow(arguments, argv[0]);
 }

@@ -2,11 +2,14 @@
 
 #include "app/window_entry.h"
 
+#include "posix/write_all.h"
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
-#include <iostream>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #ifndef TABULON_WINDOW_MODULE
@@ -74,7 +77,7 @@ std::string windowModulePath() {
 
 int startWindow(const Arguments& arguments, char* argv0) {
     if (!displayNamed(arguments)) {
-        std::cerr << noDisplayMessage;
+        posix::writeAll(STDERR_FILENO, noDisplayMessage);
         return 1;
     }
     const std::string path = windowModulePath();
@@ -83,7 +86,10 @@ int startWindow(const Arguments& arguments, char* argv0) {
         module ? reinterpret_cast<WindowEntry>(dlsym(module, windowEntryName)) : nullptr;
     if (entry == nullptr) {
         const char* why = path.empty() ? "the program's own path is unknown" : dlerror();
-        std::cerr << "tabulon: cannot load the window: " << (why ? why : path.c_str()) << '\n';
+        std::string message = "tabulon: cannot load the window: ";
+        message += why != nullptr ? why : path.c_str();
+        message += '\n';
+        posix::writeAll(STDERR_FILENO, message);
         return 1;
     }
     // The toolkit keeps argc and argv for the life of its application.

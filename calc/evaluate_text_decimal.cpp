@@ -27,22 +27,51 @@ bool isBlankForValue(char32_t c) {
 
 __extension__ typedef unsigned __int128 Wide;
 
+constexpr std::uint64_t kLow = 100'000'000'000'000; // 10^14, the least 15-digit integer
+
+constexpr auto kTensOf = [] {
+    std::array<std::uint64_t, kDigits + 1> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        t[i] = t[i - 1] * 10;
+    }
+    return t;
+}();
+
+// "00" to "99", for writing two digits at a time.
+constexpr auto kPairs = [] {
+    std::array<char, 200> p{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        p[2 * i] = static_cast<char>('0' + i / 10);
+        p[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return p;
+}();
+
 // n decimal digits of v, with leading zeros.
 void writeDigits(char* p, std::uint32_t v, int n) {
-    for (int i = n - 1; i >= 0; --i, v /= 10) {
-        p[i] = static_cast<char>('0' + v % 10);
+    for (; n >= 2; n -= 2, v /= 100) {
+        std::memcpy(p + n - 2, &kPairs[2 * (v % 100)], 2);
+    }
+    if (n == 1) {
+        p[0] = static_cast<char>('0' + v);
     }
 }
 
-// The 15 significant digits of a magnitude from 1E-05 to 1E+15, rounded
-// exactly (halves to even) as the text of a value rounds them, with integer
-// arithmetic: a = m * 2^e, and a * 10^k = m * 5^k * 2^(e+k) fits 128 bits.
-bool exactDigits(double a, Decimal& d) {
-    if (!(a >= 1e-5 && a < 1e15)) {
-        return false;
-    }
-    static constexpr double tens[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
-                                      1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+// A magnitude's 15 significant digits as one integer: the magnitude is
+// about q x 10^(x - 14), q from 10^14 to 10^15 - 1, or q is 0 for zero.
+struct Significand {
+    std::uint64_t q = 0;
+    int x = 0;
+};
+
+// m x 2^e x 10^k as its whole part and whether that rounds up (halves to
+// even); the product m x 5^k x 2^(e+k) fits 128 bits for k up to 19.
+struct Scaled {
+    Wide whole;
+    bool up;
+};
+Scaled scaleByTens(std::uint64_t m, int e, int k) {
     static constexpr auto fives = [] {
         std::array<std::uint64_t, 20> f{};
         f[0] = 1;
@@ -51,149 +80,95 @@ bool exactDigits(double a, Decimal& d) {
         }
         return f;
     }();
-    constexpr std::uint64_t low = 100'000'000'000'000; // 10^14
+    const Wide scaled = Wide{m} * fives[static_cast<std::size_t>(k)];
+    const int shift = e + k;
+    if (shift >= 0) {
+        return {scaled << shift, false};
+    }
+    const int right = -shift;
+    const Wide whole = scaled >> right;
+    const Wide rest = scaled & ((Wide{1} << right) - 1);
+    const Wide half = Wide{1} << (right - 1);
+    return {whole, rest > half || (rest == half && (whole & 1) != 0)};
+}
+
+// The 15 significant digits of a magnitude from 1E-05 to 1E+15, rounded
+// exactly (halves to even) as the text of a value rounds them, with integer
+// arithmetic.
+bool exactSignificand(double a, Significand& s) {
+    if (!(a >= 1e-5 && a < 1e15)) {
+        return false;
+    }
+    static constexpr double tens[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
+                                      1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
     std::uint64_t bits = 0;
     std::memcpy(&bits, &a, sizeof bits);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int e = static_cast<int>(bits >> 52) - 1075;
     // The decimal exponent x of a: from the binary one (floor of its
     // logarithm to base 10 is that or one more), then put right by the size
-    // of the scaled integer; a is above 10^-5 and below 10^15.
+    // of the scaled integer.
     int x = std::clamp(((e + 52) * 78913) >> 18, -5, 14);
     if (x < 14 && tens[x + 6] <= a) {
         ++x;
     }
     for (;;) {
-        const int k = 14 - x;
-        const int shift = e + k;
-        const Wide scaled = Wide{m} * fives[static_cast<std::size_t>(k)];
-        Wide whole = 0;
-        bool up = false;
-        if (shift >= 0) {
-            whole = scaled << shift;
-        } else {
-            const int right = -shift;
-            whole = scaled >> right;
-            const Wide rest = scaled & ((Wide{1} << right) - 1);
-            const Wide half = Wide{1} << (right - 1);
-            up = rest > half || (rest == half && (whole & 1) != 0);
-        }
-        if (whole < low && x > -5) {
+        const Scaled r = scaleByTens(m, e, 14 - x);
+        if (r.whole < kLow && x > -5) {
             --x;
-            continue;
-        }
-        if (whole >= 10 * low && x < 14) {
+        } else if (r.whole >= 10 * kLow && x < 14) {
             ++x;
-            continue;
-        }
-        auto q = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
-        if (q == 10 * low) {
-            q = low;
-            ++x;
-        }
-        // Two halves of 32 bits divide by 10 more cheaply than the whole.
-        writeDigits(d.digits + 7, static_cast<std::uint32_t>(q % 100'000'000), 8);
-        writeDigits(d.digits, static_cast<std::uint32_t>(q / 100'000'000), 7);
-        int n = kDigits;
-        while (n > 0 && d.digits[n - 1] == '0') {
-            --n;
-        }
-        d.count = n;
-        d.exponent = x;
-        return true;
-    }
-}
-
-} // namespace
-
-bool readDecimal(std::u32string_view text, Decimal& d) {
-    std::size_t i = 0;
-    const auto peek = [&]() -> char32_t {
-        while (i < text.size() && isBlankForValue(text[i])) {
-            ++i;
-        }
-        return i < text.size() ? text[i] : U'\0';
-    };
-    char32_t c = peek();
-    if (c == U'&') {
-        ++i;
-        const char32_t base = peek();
-        if (base == U'H' || base == U'h' || base == U'O' || base == U'o') {
-            return false;
-        }
-        d.count = 0;
-        return true;
-    }
-    if (c == U'+' || c == U'-') {
-        d.negative = c == U'-';
-        ++i;
-        c = peek();
-    }
-    bool anyDigit = false;
-    bool point = false;
-    long long intDigits = 0;   // significant digits before the point
-    long long zerosAfter = 0;  // zeros after the point before the first significant digit
-    long long significant = 0; // digits from the first non-zero one on
-    int count = 0;
-    for (;; ++i, c = peek()) {
-        if (c >= U'0' && c <= U'9') {
-            anyDigit = true;
-            if (significant == 0 && c == U'0') {
-                zerosAfter += point ? 1 : 0;
-                continue;
-            }
-            intDigits += point ? 0 : 1;
-            if (significant < kDigits) {
-                d.digits[significant] = static_cast<char>(c);
-            } else if (c != U'0') {
-                return false;
-            }
-            ++significant;
-            if (c != U'0') {
-                count = static_cast<int>(significant);
-            }
-        } else if (c == U'.' && !point) {
-            point = true;
         } else {
-            break;
+            const std::uint64_t q = static_cast<std::uint64_t>(r.whole) + (r.up ? 1 : 0);
+            // 10^15 comes of rounding 999999999999999.5 up.
+            s = q == 10 * kLow ? Significand{kLow, x + 1} : Significand{q, x};
+            return true;
         }
     }
-    d.count = count;
-    if (!anyDigit || count == 0) {
-        d.count = 0;
-        return true;
-    }
-    d.exponent = intDigits > 0 ? intDigits - 1 : -(zerosAfter + 1);
-    if (c == U'E' || c == U'e' || c == U'D' || c == U'd') {
-        ++i;
-        char32_t e = peek();
-        bool negativeExponent = false;
-        if (e == U'+' || e == U'-') {
-            negativeExponent = e == U'-';
-            ++i;
-            e = peek();
-        }
-        long long exponent = 0;
-        for (; e >= U'0' && e <= U'9'; ++i, e = peek()) {
-            exponent = std::min<long long>(exponent * 10 + (e - U'0'), 1'000'000);
-        }
-        d.exponent += negativeExponent ? -exponent : exponent;
-    }
-    return isSafe(d);
 }
 
-bool decimalOf(double value, Decimal& d) {
-    if (!std::isfinite(value)) {
-        return false;
+// Halves to the even digit, as roundDecimal does on written digits.
+void roundSignificand(Significand& s, int places) {
+    const int keep = s.x + 1 + places; // digits kept
+    if (keep >= kDigits) {
+        return;
     }
-    if (value == 0.0) {
+    if (keep < 0) {
+        s.q = 0;
+        return;
+    }
+    const std::uint64_t unit = kTensOf[static_cast<std::size_t>(kDigits - keep)];
+    std::uint64_t kept = s.q / unit;
+    const std::uint64_t rest = s.q % unit;
+    if (rest > unit / 2 || (rest == unit / 2 && (kept & 1) != 0)) {
+        ++kept;
+    }
+    s.q = kept * unit;
+    if (s.q == 10 * kLow) {
+        s.q = kLow;
+        ++s.x;
+    }
+}
+
+void digitsOf(const Significand& s, Decimal& d) {
+    if (s.q == 0) {
         d.count = 0;
-        return true;
+        return;
     }
-    d.negative = std::signbit(value);
-    if (exactDigits(std::fabs(value), d)) {
-        return true;
+    // Two halves of 32 bits divide more cheaply than the whole.
+    writeDigits(d.digits + 7, static_cast<std::uint32_t>(s.q % 100'000'000), 8);
+    writeDigits(d.digits, static_cast<std::uint32_t>(s.q / 100'000'000), 7);
+    int n = kDigits;
+    while (d.digits[n - 1] == '0') {
+        --n;
     }
+    d.count = n;
+    d.exponent = s.x;
+}
+
+// The value's 15 significant digits from the standard library's text of
+// it, for magnitudes outside the range of exactSignificand.
+bool digitsByText(double value, Decimal& d) {
     char buf[32]; // "-d.ddddddddddddddde+XXX"
     const auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kDigits - 1);
@@ -219,6 +194,131 @@ bool decimalOf(double value, Decimal& d) {
     }
     d.exponent = negativeExponent ? -exponent : exponent;
     return isSafe(d);
+}
+
+// Reads a text as controls::valueOf does: blanks are skipped anywhere.
+class BlankSkipper {
+  public:
+    explicit BlankSkipper(std::u32string_view t) : text(t) {}
+    char32_t peek() {
+        while (i < text.size() && isBlankForValue(text[i])) {
+            ++i;
+        }
+        return i < text.size() ? text[i] : U'\0';
+    }
+    void skip() { ++i; }
+
+  private:
+    std::u32string_view text;
+    std::size_t i = 0;
+};
+
+// The digits and point of a number into d: count 0 for zero or no digit;
+// false when a digit other than 0 lies past the 15th significant one.
+bool readMantissa(BlankSkipper& in, Decimal& d) {
+    bool point = false;
+    long long intDigits = 0;   // significant digits before the point
+    long long zerosAfter = 0;  // zeros after the point before the first significant digit
+    long long significant = 0; // digits from the first non-zero one on
+    int count = 0;
+    for (char32_t c = in.peek();; in.skip(), c = in.peek()) {
+        if (c == U'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < U'0' || c > U'9') {
+            break;
+        }
+        if (significant == 0 && c == U'0') {
+            zerosAfter += point ? 1 : 0;
+            continue;
+        }
+        intDigits += point ? 0 : 1;
+        if (significant < kDigits) {
+            d.digits[significant] = static_cast<char>(c);
+        } else if (c != U'0') {
+            return false;
+        }
+        ++significant;
+        if (c != U'0') {
+            count = static_cast<int>(significant);
+        }
+    }
+    d.count = count;
+    d.exponent = intDigits > 0 ? intDigits - 1 : -(zerosAfter + 1);
+    return true;
+}
+
+// The exponent that E, e, D or d brings, 0 without one; capped far past
+// any exponent the fast path takes, so that no sum overflows.
+long long readExponent(BlankSkipper& in) {
+    const char32_t c = in.peek();
+    if (c != U'E' && c != U'e' && c != U'D' && c != U'd') {
+        return 0;
+    }
+    in.skip();
+    char32_t e = in.peek();
+    bool negative = false;
+    if (e == U'+' || e == U'-') {
+        negative = e == U'-';
+        in.skip();
+        e = in.peek();
+    }
+    long long exponent = 0;
+    for (; e >= U'0' && e <= U'9'; in.skip(), e = in.peek()) {
+        exponent = std::min<long long>(exponent * 10 + (e - U'0'), 1'000'000);
+    }
+    return negative ? -exponent : exponent;
+}
+
+} // namespace
+
+bool readDecimal(std::u32string_view text, Decimal& d) {
+    BlankSkipper in(text);
+    const char32_t c = in.peek();
+    if (c == U'&') {
+        in.skip();
+        const char32_t base = in.peek();
+        if (base == U'H' || base == U'h' || base == U'O' || base == U'o') {
+            return false;
+        }
+        d.count = 0;
+        return true;
+    }
+    if (c == U'+' || c == U'-') {
+        d.negative = c == U'-';
+        in.skip();
+    }
+    if (!readMantissa(in, d)) {
+        return false;
+    }
+    if (d.count == 0) {
+        return true;
+    }
+    d.exponent += readExponent(in);
+    return isSafe(d);
+}
+
+bool roundedDecimalOf(double value, int places, Decimal& d) {
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    if (value == 0.0) {
+        d.count = 0;
+        return true;
+    }
+    d.negative = std::signbit(value);
+    Significand s;
+    if (exactSignificand(std::fabs(value), s)) {
+        roundSignificand(s, places);
+        digitsOf(s, d);
+        return true;
+    }
+    if (!digitsByText(value, d)) {
+        return false;
+    }
+    roundDecimal(d, places);
+    return true;
 }
 
 void roundDecimal(Decimal& d, int places) {

@@ -34,9 +34,10 @@ struct Decimal {
 // more than 15 significant digits, an exponent out of range).
 bool readDecimal(std::u32string_view text, Decimal& d);
 
-// The value's own 15 significant digits, as its text shows them; false for
-// values the fast path does not take.
-bool decimalOf(double value, Decimal& d);
+// The value's own 15 significant digits, as its text shows them, rounded
+// to places decimals as roundDecimal does; false for values the fast path
+// does not take.
+bool roundedDecimalOf(double value, int places, Decimal& d);
 
 // Halves to the even digit, on the digits as written.
 void roundDecimal(Decimal& d, int places);

@@ -100,12 +100,11 @@ Text RoundResult(std::u32string_view text, int places) {
 
 void AppendRoundResult(double value, int places, std::string& out) {
     decimal::Decimal d;
-    if (!decimal::decimalOf(value, d)) {
+    if (!decimal::roundedDecimalOf(value, places, d)) {
         const std::string text = parser::numberText(value);
         out += controls::toUtf8(RoundResult(widenAscii(text), places));
         return;
     }
-    decimal::roundDecimal(d, places);
     char buf[decimal::kTidyMax];
     const char* end = decimal::writeTidy(d, buf);
     out.append(buf, static_cast<std::size_t>(end - buf));

@@ -37,7 +37,7 @@ int newerEntry(const tape::Tape& t, int from) {
 // Positions the view cannot take (1000 and above) leave it as it is.
 void followView(tape::Tape& t, int i) {
     const int p = std::min<int>(t.historyCount, i + 5);
-    if (p <= 5 || p >= 1000) {
+    if (!tape::isViewPosition(p)) {
         return;
     }
     // As a user's move of VSl1 to p, whose Change shows the view there. Its

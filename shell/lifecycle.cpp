@@ -10,6 +10,8 @@
 #include "shell/appearance/tray.h"
 #include "shell/session_files.h"
 
+#include "posix/write_all.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -20,9 +22,22 @@
 
 #include <array>
 #include <filesystem>
-#include <iostream>
+#include <sstream>
+#include <unistd.h>
 
 namespace shell {
+
+namespace {
+
+// The reasons go to standard error in one write, without the standard
+// streams, whose start-up costs every window memory.
+void saveAndReport(calc::Form1& form, SettingsFile& settings, const AskAfterFailedAutosave& ask) {
+    std::ostringstream report;
+    saveSessionFiles(form, settings, ask, report);
+    posix::writeAll(STDERR_FILENO, report.view());
+}
+
+} // namespace
 
 void MainWindow::load() {
     loadKeyPictures();
@@ -117,7 +132,7 @@ void MainWindow::saveFiles(Answer who) {
                               : AfterFailedAutosave::CloseWithoutSaving;
         };
     }
-    saveSessionFiles(form_, settings_, ask, std::cerr);
+    saveAndReport(form_, settings_, ask);
 }
 
 bool MainWindow::askToRetryAutosave(const std::string& reason) {
@@ -164,7 +179,7 @@ void MainWindow::endBySignal() {
 
 void MainWindow::saveAtLostDisplay() {
     // Plain C++ only: nothing talks to the display, which is gone.
-    saveSessionFiles(form_, settings_, {}, std::cerr);
+    saveAndReport(form_, settings_, {});
 }
 
 void MainWindow::bringToFront() {

@@ -1,9 +1,12 @@
 #include "shell/one_window.h"
 
+#include "posix/write_all.h"
+
 #include <QSocketNotifier>
 
 #include <chrono>
-#include <iostream>
+#include <string>
+#include <unistd.h>
 #include <utility>
 
 namespace shell {
@@ -20,8 +23,8 @@ FolderClaim claimDataFolder(const std::filesystem::path& dir) {
     if (posix::FolderLock::askToShow(dir, std::chrono::seconds(3))) {
         claim.exitCode = 0;
     } else {
-        std::cerr << "tabulon: the window already running on " << dir.string()
-                  << " does not answer\n";
+        posix::writeAll(STDERR_FILENO, "tabulon: the window already running on " + dir.string() +
+                                           " does not answer\n");
         claim.exitCode = 1;
     }
     return claim;

@@ -9,20 +9,20 @@
 
 namespace shell {
 
-// What a notch over the target moves; empty where the wheel moves nothing.
+// What the steps over the target move; empty where the wheel moves nothing.
 std::function<void(int)> MainWindow::wheelMove(const QWidget* target) {
     if (target == VSl1_) {
-        return [this](int notches) { calc::arrowSteps(form_.tape.VSl1, notches); };
+        return [this](int steps) { calc::arrowSteps(form_.tape.VSl1, steps); };
     }
     if (target == deyscroll_) {
-        return [this](int notches) { calc::arrowSteps(form_.deyscroll, notches); };
+        return [this](int steps) { calc::arrowSteps(form_.deyscroll, steps); };
     }
     for (int N = 2; N <= 6; ++N) {
         if (target == tapeLines_[static_cast<size_t>(N)]) {
-            return [this](int notches) { form_.tapeLines_MouseWheel(notches); };
+            return [this](int steps) { form_.tapeLines_MouseWheel(steps); };
         }
         if (target == tapeBars_[static_cast<size_t>(N)]) {
-            return [this, N](int notches) { calc::arrowSteps(form_.tape.bar(N), notches); };
+            return [this, N](int steps) { calc::arrowSteps(form_.tape.bar(N), steps); };
         }
     }
     return {};

@@ -93,10 +93,9 @@ void Tape::append(const Text& line) {
 }
 
 void Tape::IzStek(std::int16_t p) {
-    if (p <= 5 || p >= 1000) {
-        return;
+    if (isViewPosition(p)) {
+        showView(p);
     }
-    showView(p);
 }
 
 void Tape::showNewest() {

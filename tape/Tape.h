@@ -13,6 +13,12 @@ using controls::Text;
 
 inline constexpr int kHistorySize = 1001; // entries 0 to 1000
 
+// The positions IzStek shows a view at: 6 to 999, p showing entries p-5 to
+// p-1.
+inline constexpr bool isViewPosition(int p) {
+    return p > 5 && p < 1000;
+}
+
 class Tape {
   public:
     Tape();
