@@ -153,9 +153,12 @@ class Compiler {
     using Levels = std::array<std::int32_t, clsExprParser::tableSize + 1>;
     void linkRows(const ArgSlot& afterLast, Levels& level);
     void orderRows(Order& order, const Levels& level);
-    void orderFewRows(Order& order, const Levels& level);
+    // Up to this many rows are ordered by insertion.
+    static constexpr std::size_t fewRows = 17;
+    using FewKeys = std::array<std::uint64_t, fewRows>;
+    void orderFewRows(FewKeys& keys, const Levels& level);
     void orderByLevels(Order& order);
-    void writeSteps(const Order& order);
+    template <class RowAt> void writeSteps(RowAt rowAt);
 };
 
 } // namespace parser::detail

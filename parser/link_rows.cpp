@@ -87,9 +87,8 @@ inline void Compiler::linkRows(const ArgSlot& afterLast, Levels& level) {
 // Few rows by insertion of keys that put the level above the row number
 // (counted down, so that text order comes first within a level); keys[0]
 // stops the search.
-inline void Compiler::orderFewRows(Order& order, const Levels& level) {
+inline void Compiler::orderFewRows(FewKeys& keys, const Levels& level) {
     const auto top = static_cast<std::size_t>(p_.ETTop);
-    std::array<std::uint64_t, 17> keys; // written before read
     keys[0] = ~std::uint64_t{0};
     for (std::size_t r = 1; r <= top; ++r) {
         const std::uint64_t key =
@@ -99,9 +98,6 @@ inline void Compiler::orderFewRows(Order& order, const Levels& level) {
             keys[k] = keys[k - 1];
         }
         keys[k] = key;
-    }
-    for (std::size_t k = 1; k <= top; ++k) {
-        order[k] = static_cast<std::int32_t>(0xFFFFFFFFU - (keys[k] & 0xFFFFFFFFU));
     }
 }
 
@@ -123,14 +119,10 @@ void Compiler::orderByLevels(Order& order) {
 }
 
 // Stable sort of the row numbers by level, highest first (levels are >= 0):
-// few rows by insertion; more rows mostly come in a few levels, then one
-// pass per level in text order; else the key sort.
+// many rows mostly come in a few levels, then one pass per level in text
+// order; else the key sort.
 inline void Compiler::orderRows(Order& order, const Levels& level) {
     const auto top = static_cast<std::size_t>(p_.ETTop);
-    if (top <= 16) {
-        orderFewRows(order, level);
-        return;
-    }
     std::array<std::int32_t, 8> levels; // distinct, highest first; written before read
     std::size_t count = 0;
     for (std::size_t r = 1; r <= top; ++r) {
@@ -165,14 +157,14 @@ inline void Compiler::orderRows(Order& order, const Levels& level) {
 // PriIdx and the steps in evaluation order with the slot each result goes
 // to (none for the last); the slots fed by variables, for the copy at each
 // evaluation.
-inline void Compiler::writeSteps(const Order& order) {
+template <class RowAt> inline void Compiler::writeSteps(RowAt rowAt) {
     EtRow* const et = p_.ET.data();
     clsExprParser::Step* const steps = p_.steps_.data();
     clsExprParser::VarSlot* const fed = p_.varSlots_.data();
     const auto top = static_cast<std::size_t>(p_.ETTop);
     std::size_t count = 0;
     for (std::size_t k = 1; k <= top; ++k) {
-        const std::int32_t r = order[k];
+        const std::int32_t r = rowAt(k);
         const EtRow& cur = et[r];
         et[k].PriIdx = r;
         steps[k - 1] = {
@@ -202,9 +194,17 @@ bool Compiler::linkTable() {
     }
     Levels level; // written before read
     linkRows(afterLast, level);
-    Order order;
-    orderRows(order, level);
-    writeSteps(order);
+    if (p_.ETTop < static_cast<std::int32_t>(fewRows)) {
+        FewKeys keys; // written before read
+        orderFewRows(keys, level);
+        writeSteps([&keys](std::size_t k) {
+            return static_cast<std::int32_t>(0xFFFFFFFFU - (keys[k] & 0xFFFFFFFFU));
+        });
+    } else {
+        Order order; // written before read
+        orderRows(order, level);
+        writeSteps([&order](std::size_t k) { return order[k]; });
+    }
     return true;
 }
 
