@@ -1,7 +1,8 @@
 // Starts a program and reports the time from exec until its first top-level
 // window is mapped, and its peak resident memory then and a moment later.
-// Usage: map_timer [--settle MS] PROGRAM [ARG]...   (on $DISPLAY)
+// Usage: map_timer [--settle MS] [--smaps FILE] PROGRAM [ARG]...   (on $DISPLAY)
 // Prints: map_ms=12.34 hwm_kib=28000 settled_hwm_kib=28100
+// --smaps copies the program's /proc/PID/smaps at the map to FILE.
 #include <X11/Xlib.h>
 
 #include <csignal>
@@ -35,6 +36,11 @@ long vmHwmKib(pid_t pid) {
     return -1;
 }
 
+void copySmaps(pid_t pid, const char* to) {
+    std::ifstream from("/proc/" + std::to_string(pid) + "/smaps");
+    std::ofstream(to) << from.rdbuf();
+}
+
 // Waits for the first MapNotify of a window that is a child of the root and
 // not override-redirect (a menu or tool tip is); false on timeout.
 bool waitForMap(Display* display, double deadlineMs) {
@@ -66,12 +72,18 @@ bool waitForMap(Display* display, double deadlineMs) {
 int main(int argc, char** argv) {
     int first = 1;
     int settleMs = 300;
-    if (argc > 2 && std::strcmp(argv[1], "--settle") == 0) {
-        settleMs = std::atoi(argv[2]);
-        first = 3;
+    const char* smapsFile = nullptr;
+    for (; first + 1 < argc && argv[first][0] == '-'; first += 2) {
+        if (std::strcmp(argv[first], "--settle") == 0) {
+            settleMs = std::atoi(argv[first + 1]);
+        } else if (std::strcmp(argv[first], "--smaps") == 0) {
+            smapsFile = argv[first + 1];
+        } else {
+            break;
+        }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: map_timer [--settle MS] PROGRAM [ARG]...\n");
+        std::fprintf(stderr, "usage: map_timer [--settle MS] [--smaps FILE] PROGRAM [ARG]...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -98,6 +110,9 @@ int main(int argc, char** argv) {
     const bool mapped = waitForMap(display, start + 20000);
     const double mapMs = nowMs() - start;
     const long hwm = vmHwmKib(pid);
+    if (mapped && smapsFile != nullptr) {
+        copySmaps(pid, smapsFile);
+    }
     if (mapped && settleMs > 0) {
         usleep(static_cast<useconds_t>(settleMs) * 1000);
     }

@@ -19,6 +19,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
     bin/tabulon
     "$libdir/tabulon/tabulon-window.so"
+    "$libdir/tabulon/tabulon-print.so"
     share/applications/org.tabulon.Tabulon.desktop
     share/doc/tabulon/changelog.gz
     share/doc/tabulon/copyright

@@ -2,14 +2,12 @@
 
 #include "shell/MainWindow.h"
 #include "shell/layout.h"
+#include "shell/printing.h"
 #include "shell/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QWindow>
 
 namespace shell {
@@ -45,41 +43,21 @@ void tell(QWidget* parent, const QString& message) {
 } // namespace
 
 void QtPrinter::printLines(const std::vector<calc::Text>& lines) {
-    // Print support is set up only here, when a tape is printed.
-    std::unique_ptr<QPrinter> printer;
-    if (!pdfOutput_.isEmpty()) {
-        printer = std::make_unique<QPrinter>();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfOutput_);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            tell(parent_, QStringLiteral("No printer is available: the tape was not printed."));
-            return;
-        }
-        printer = std::make_unique<QPrinter>(info);
-    }
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
-        tell(parent_,
-             QStringLiteral("The printer could not be started: the tape was not printed."));
-        return;
+    const PrintEntry print = printEntry();
+    QStringList text;
+    for (const calc::Text& line : lines) {
+        text.append(qText(line));
     }
     QFont font = tapeFont();
     font.setItalic(false);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, printer.get());
-    const int pageHeight = painter.viewport().height();
-    int y = metrics.ascent();
-    for (const calc::Text& line : lines) {
-        if (y + metrics.descent() > pageHeight) {
-            printer->newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, qText(line));
-        y += metrics.lineSpacing();
+    const auto outcome =
+        print != nullptr ? PrintOutcome(print(text, font, pdfOutput_)) : PrintOutcome::NotStarted;
+    if (outcome == PrintOutcome::NoPrinter) {
+        tell(parent_, QStringLiteral("No printer is available: the tape was not printed."));
+    } else if (outcome == PrintOutcome::NotStarted) {
+        tell(parent_,
+             QStringLiteral("The printer could not be started: the tape was not printed."));
     }
-    painter.end();
 }
 
 void QtMessages::tell(const calc::Text& message) {

@@ -1,5 +1,7 @@
 #include "shell/appearance/key_pictures.h"
 
+#include "shell/appearance/embedded_picture.h"
+
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -8,14 +10,13 @@
 namespace shell::appearance {
 
 QPixmap builtInKeyUp() {
-    return QPixmap(QStringLiteral(":/appearance/key_up.png"), "PNG");
+    return QPixmap::fromImage(keyUpPicture.image());
 }
 QPixmap builtInKeyDown() {
-    return QPixmap(QStringLiteral(":/appearance/key_down.png"), "PNG");
+    return QPixmap::fromImage(keyDownPicture.image());
 }
 QIcon programIcon() {
-    // From a pixmap: a file name would make QIcon probe the image plugins.
-    return QIcon(QPixmap(QStringLiteral(":/appearance/tabulon.png"), "PNG"));
+    return QIcon(QPixmap::fromImage(iconPicture.image()));
 }
 
 KeyPictures::KeyPictures() : imgUp(builtInKeyUp()), imgDown(builtInKeyDown()) {}

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Draws the built-in key pictures (108 by 108, at rest and pressed) and the
 # 32 by 32 program icon. Run it again after changing the artwork and commit
-# the outputs; the build only embeds them. The key pictures are drawn as
-# JPEG and kept as PNG of the same pixels: PNG is read by Qt itself, so the
-# first frame needs no image plugin.
+# the outputs; the build embeds their decoded pixels (picture_pixels.cpp).
+# The key pictures are drawn as JPEG and kept as PNG of the same pixels.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -165,6 +165,27 @@ TEST(KeyPictures, BuiltInPicturesAre108SquareAndDiffer) {
     EXPECT_FALSE(programIcon().isNull());
 }
 
+// The embedded pixels are the artwork's, as reading its PNG file gives them.
+TEST(KeyPictures, BuiltInPicturesAreTheArtworkFiles) {
+    const auto file = [](const char* name) {
+        return QPixmap(QStringLiteral(TABULON_PICTURES_DIR "/") + QLatin1String(name), "PNG");
+    };
+    const struct {
+        const char* file;
+        QPixmap embedded;
+    } rows[] = {
+        {"key_up.png", builtInKeyUp()},
+        {"key_down.png", builtInKeyDown()},
+        {"tabulon.png", programIcon().pixmap(QSize(32, 32))},
+    };
+    for (const auto& row : rows) {
+        const QImage expected = file(row.file).toImage();
+        ASSERT_FALSE(expected.isNull()) << row.file;
+        EXPECT_EQ(row.embedded.toImage(), expected) << row.file;
+        EXPECT_EQ(row.embedded.hasAlphaChannel(), file(row.file).hasAlphaChannel()) << row.file;
+    }
+}
+
 // Two keys over their pictures in a shown window, pressed through the
 // window so that Qt's own mouse grab decides who gets the release.
 struct KeyPad : testing::Test {
