@@ -164,10 +164,16 @@ void clsExprParser::buildPlan() {
             step.op = functionOp(row.Id, form);
         }
         planCalls_ = planCalls_ || step.op >= sqrR;
-        // The end checks the last result.
-        if (row.ArgOf > 0 &&
-            !passesOnFailure(ET[static_cast<std::size_t>(row.ArgOf)].Id, row.ArgIdx)) {
-            plan_[n++].op = checkFinite;
+        // The end checks the last result. A failure can wait for the
+        // consumer only when it reaches it: a row that feeds the same slot
+        // later overwrites it, and the walk still stops at this row.
+        if (row.ArgOf > 0) {
+            const auto consumer = static_cast<std::size_t>(row.ArgOf);
+            const bool reaches = links.feeder[consumer][static_cast<std::size_t>(row.ArgIdx - 1)] ==
+                                 static_cast<std::int32_t>(r);
+            if (!reaches || !passesOnFailure(ET[consumer].Id, row.ArgIdx)) {
+                plan_[n++].op = checkFinite;
+            }
         }
     }
     plan_[n].op = done;

@@ -717,7 +717,10 @@ TEST(RepeatedEvaluation, AgreesWithAFreshWalk) {
         "1/(x-y)", "sqr(x-2)*2", "ln(x)+y", "exp(x*100)/exp(y)", "atn(1/(x-1))", "x^y^2",
         "max(x;y)-min(x;-y)", "-(x+y)*|x-y|", "1/(1/(x-2))", "sin(x)^2+cos(y)^2", "x\\y", "x<y",
         // Two rows feed acos's slot ("a" and "cos" make one name); the later one counts.
-        "sin(x+a)cos()+x"};
+        "sin(x+a)cos()+x",
+        // The same with a failing row ("==" is no operator) whose result
+        // the later feeder overwrites: the walk still stops at it.
+        "sin(x+c)os(x==y)"};
     const double points[][2] = {{1.5, 0.5}, {2, 2},         {0, 1},    {1, 3},
                                 {2, -1},    {1e200, 1e200}, {1.5, 0.5}};
     for (const char* e : expressions) {
