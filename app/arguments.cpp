@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -54,7 +55,8 @@ std::optional<double> parseValue(std::string_view s) {
     }
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) {
+    // from_chars also reads "nan" and "inf", which are no numbers here.
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) {
         return std::nullopt;
     }
     return v;

@@ -114,8 +114,10 @@ void clsExprParser::linkPlan(PlanLinks& links) const {
     for (std::int32_t k = 0; k < ETTop; ++k) {
         links.stepOf[steps_[static_cast<std::size_t>(k)].row] = k;
     }
-    // Two rows can feed one slot ("a" before "cos(" makes "acos"): the one
-    // that runs later overwrites the other, so it is the slot's feeder.
+    // A row feeds a row that runs after it (the linking takes a neighbour
+    // not yet run). Two rows can feed one slot ("a" before "cos(" makes
+    // "acos"): the one that runs later overwrites the other, so it is the
+    // slot's feeder, and the other's result reaches no row.
     for (std::int32_t k = 0; k < ETTop; ++k) {
         const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
         const EtRow& row = ET[r];
@@ -142,15 +144,6 @@ void clsExprParser::buildPlan() {
     }
     PlanLinks links;
     linkPlan(links);
-    // A row that runs after the row it feeds leaves its result for the next
-    // evaluation to read (as with a percentage): only the walk keeps that.
-    for (std::int32_t k = 0; k < ETTop; ++k) {
-        const std::int32_t of = ET[steps_[static_cast<std::size_t>(k)].row].ArgOf;
-        if (of > 0 && of <= ETTop && links.stepOf[static_cast<std::size_t>(of)] <= k) {
-            planState_ = PlanState::walkOnly;
-            return;
-        }
-    }
     std::size_t constant = inputCells;
     const auto n = static_cast<std::size_t>(ETTop);
     for (std::size_t k = 0; k < n; ++k) {

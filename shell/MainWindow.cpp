@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -173,13 +174,16 @@ void MainWindow::refresh() {
     if (!form_.syntaxError.empty()) {
         syntaxMessage_ = qText(form_.syntaxError);
         form_.syntaxError.clear();
-        Text1_->setToolTip(syntaxMessage_);
-        QToolTip::showText(Text1_->mapToGlobal(QPoint(0, Text1_->height())), syntaxMessage_,
-                           Text1_);
+        // Escaped: a tool tip takes "Function <h1> unknown" for markup.
+        const QString shown = Qt::convertFromPlainText(syntaxMessage_);
+        Text1_->setToolTip(shown);
+        Text1_->setAccessibleDescription(syntaxMessage_);
+        QToolTip::showText(Text1_->mapToGlobal(QPoint(0, Text1_->height())), shown, Text1_);
     } else if (!syntaxMessage_.isEmpty() && (textChanged || lineChanged)) {
         // the next input takes the message away
         syntaxMessage_.clear();
         Text1_->setToolTip({});
+        Text1_->setAccessibleDescription({});
     }
     refreshing_ = false;
 }

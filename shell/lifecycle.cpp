@@ -142,6 +142,7 @@ bool MainWindow::askToRetryAutosave(const std::string& reason) {
                                     .arg(file, QString::fromStdString(reason)),
                                 QMessageBox::Retry | QMessageBox::Discard, this);
     box->setObjectName("autosaveMessage");
+    box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
     box->setDefaultButton(QMessageBox::Retry);
     autosaveBox_ = box;

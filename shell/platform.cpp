@@ -36,6 +36,7 @@ void tell(QWidget* parent, const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TB - Tabulon"), message,
                                 QMessageBox::Ok, parent);
     box->setObjectName("printerMessage");
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -64,6 +65,7 @@ void QtMessages::tell(const calc::Text& message) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tabulon"),
                     QString::fromStdString(controls::toUtf8(message)), QMessageBox::Ok, parent_);
     box.setObjectName("commandMessage");
+    box.setTextFormat(Qt::PlainText); // a file name such as "<h1>big.tbn" is no markup
     box.exec();
 }
 

@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"VarEmptyValue", {"-e", "1", "--var", "x="}},
                     UsageCase{"VarDoubleSign", {"-e", "1", "--var", "x=+-1"}},
                     UsageCase{"VarOutOfRange", {"-e", "1", "--var", "x=1e999"}},
+                    UsageCase{"VarNaN", {"-e", "1", "--var", "x=nan"}},
+                    UsageCase{"VarInfinity", {"-e", "1", "--var", "x=-inf"}},
                     UsageCase{"UnknownOption", {"-e", "1", "--frobnicate"}},
                     UsageCase{"UnquotedExpression", {"-e", "2", "+", "3"}},
                     UsageCase{"FlagWithValue", {"-e", "1", "--raw=yes"}},

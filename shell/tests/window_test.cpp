@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTimer>
 
 namespace shell::testing {
 namespace {
@@ -407,11 +409,39 @@ TEST_F(WindowTest, SyntaxErrorShowsOnTheEditBoxAndKeepsTheLine) {
     window->refresh();
     click("Command2");
     EXPECT_FALSE(window->syntaxMessage().isEmpty());
-    EXPECT_EQ(find("Text1")->toolTip(), window->syntaxMessage());
+    EXPECT_EQ(find("Text1")->accessibleDescription(), window->syntaxMessage());
     EXPECT_TRUE(form->syntaxError.empty()) << "the window clears it";
     EXPECT_EQ(label("dey"), "2+*3");
     click("C");
     EXPECT_TRUE(window->syntaxMessage().isEmpty());
+}
+
+// Texts from outside (a name in the line, a file name) are shown as they
+// are: "<h1>" is no heading, and the name stays in the message.
+TEST_F(WindowTest, MessagesShowMarkupAsText) {
+    form->curExpr = U"5+h1(2)";
+    form->showCurrentLine();
+    window->refresh();
+    click("Command2");
+    const QString message = "Function <h1> unknown at pos  5";
+    EXPECT_EQ(window->syntaxMessage(), message);
+    QTextDocument shown;
+    shown.setHtml(find("Text1")->toolTip());
+    EXPECT_EQ(shown.toPlainText(), message);
+    EXPECT_EQ(find("Text1")->accessibleDescription(), message);
+
+    Qt::TextFormat format = Qt::RichText;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = window->findChild<QMessageBox*>("commandMessage");
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        text = box->text();
+        box->close();
+    });
+    platform.messages.tell(U"<h1>big.tbn is too large for a tape.");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(text, "<h1>big.tbn is too large for a tape.");
 }
 
 TEST_F(WindowTest, PrintWithoutAPrinterTellsTheUser) {
