@@ -95,11 +95,19 @@ class clsExprParser {
   private:
     friend class detail::Compiler;
 
-    // A variable record; its Value lives in cells_ at the same index, where
-    // the plan reads it.
+    // A variable record: its name (UTF-8) is a slice of expression_ when the
+    // text is ASCII, else of varNames_; its Value lives in cells_ at the same
+    // index, where the plan reads it.
     struct Variable {
-        std::string Name;
+        std::uint32_t at = 0;
+        std::uint32_t size = 0;
+        bool inExpression = false;
+        std::uint64_t key = 0; // the name's first 8 bytes, for the compiler's lookup
     };
+    std::string_view variableName(std::int32_t v) const {
+        const Variable& var = Vars[static_cast<std::size_t>(v)];
+        return {(var.inExpression ? expression_ : varNames_).data() + var.at, var.size};
+    }
     [[nodiscard]] bool Compile();
     [[nodiscard]] bool EvaluateTable(double& result);
     double rowValue(std::int32_t id, std::uint32_t r, double a, double b);
@@ -220,6 +228,7 @@ class clsExprParser {
     std::u32string token_;
     std::u32string savedToken_;
     std::string nameBuf_;
+    std::string varNames_; // the names of a text that is not ASCII
 };
 
 } // namespace parser
