@@ -3,12 +3,12 @@
 # generated lines of arithmetic (bench/gen_arith.awk), runs interleaved, and
 # prints the median lines per second of each and their ratio. Checks first
 # that both answer every line and that the two agree on the values.
-# Usage: bench/cli_vs_bc.sh [PATH/TO/tabulon] [LINES]   (env RUNS, default 5)
+# Usage: bench/cli_vs_bc.sh [PATH/TO/tabulon] [LINES]   (env RUNS, default 11)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bench/app/tabulon}
 lines=${2:-100000}
-runs=${RUNS:-5}
+runs=${RUNS:-11}
 
 command -v bc >/dev/null || { echo "bc is missing: scripts/deps.sh bench" >&2; exit 2; }
 [[ -x $bin ]] || { echo "no tabulon at $bin: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }

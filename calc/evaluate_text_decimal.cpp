@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -48,14 +49,36 @@ constexpr auto kPairs = [] {
     return p;
 }();
 
-// n decimal digits of v, with leading zeros.
-void writeDigits(char* p, std::uint32_t v, int n) {
-    for (; n >= 2; n -= 2, v /= 100) {
-        std::memcpy(p + n - 2, &kPairs[2 * (v % 100)], 2);
-    }
-    if (n == 1) {
-        p[0] = static_cast<char>('0' + v);
-    }
+// The 8 decimal digits of v < 10^8, with leading zeros, two at a time.
+void writeEight(char* p, std::uint32_t v) {
+    const std::uint32_t high = v / 10'000;
+    const std::uint32_t low = v % 10'000;
+    std::memcpy(p, &kPairs[2 * (high / 100)], 2);
+    std::memcpy(p + 2, &kPairs[2 * (high % 100)], 2);
+    std::memcpy(p + 4, &kPairs[2 * (low / 100)], 2);
+    std::memcpy(p + 6, &kPairs[2 * (low % 100)], 2);
+}
+
+// The 16 decimal digits of v < 10^16, with leading zeros.
+void writeSixteen(char* p, std::uint64_t v) {
+    constexpr std::uint64_t eight = 100'000'000;
+    writeEight(p, static_cast<std::uint32_t>(v / eight));
+    writeEight(p + 8, static_cast<std::uint32_t>(v % eight));
+}
+
+// The number of '0' at the end of 16 digits that are not all '0': a byte
+// that is '0' becomes 0, and on a little-endian machine the last digit is
+// the highest byte of the second word.
+int trailingZeros(const char* digits) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t zeros = 0x3030'3030'3030'3030;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, digits, 8);
+    std::memcpy(&second, digits + 8, 8);
+    first ^= zeros;
+    second ^= zeros;
+    return second != 0 ? std::countl_zero(second) / 8 : 8 + std::countl_zero(first) / 8;
 }
 
 // A magnitude's 15 significant digits as one integer: the magnitude is
@@ -85,11 +108,12 @@ Scaled scaleByTens(std::uint64_t m, int e, int k) {
     if (shift >= 0) {
         return {scaled << shift, false};
     }
+    // The bits shifted out, moved to the top, against one half there.
     const int right = -shift;
     const Wide whole = scaled >> right;
-    const Wide rest = scaled & ((Wide{1} << right) - 1);
-    const Wide half = Wide{1} << (right - 1);
-    return {whole, rest > half || (rest == half && (whole & 1) != 0)};
+    const Wide fraction = scaled << (128 - right);
+    const Wide half = Wide{1} << 127;
+    return {whole, fraction > half || (fraction == half && (whole & 1) != 0)};
 }
 
 // The 15 significant digits of a magnitude from 1E-05 to 1E+15, rounded
@@ -127,43 +151,62 @@ bool exactSignificand(double a, Significand& s) {
     }
 }
 
+// The digits a rounding keeps, as an integer: the value is
+// digits x 10^(x + 1 - count), count 0 for zero.
+struct Kept {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int x = 0;
+};
+
 // Halves to the even digit, as roundDecimal does on written digits.
-void roundSignificand(Significand& s, int places) {
-    const int keep = s.x + 1 + places; // digits kept
+Kept rounded(const Significand& s, int places) {
+    const int keep = std::min(s.x + 1 + places, kDigits);
     if (keep >= kDigits) {
-        return;
+        return {s.q, kDigits, s.x};
     }
     if (keep < 0) {
-        s.q = 0;
-        return;
+        return {};
     }
     const std::uint64_t unit = kTensOf[static_cast<std::size_t>(kDigits - keep)];
-    std::uint64_t kept = s.q / unit;
     const std::uint64_t rest = s.q % unit;
-    if (rest > unit / 2 || (rest == unit / 2 && (kept & 1) != 0)) {
-        ++kept;
+    Kept k{s.q / unit, keep, s.x};
+    if (rest > unit / 2 || (rest == unit / 2 && (k.digits & 1) != 0)) {
+        ++k.digits;
     }
-    s.q = kept * unit;
-    if (s.q == 10 * kLow) {
-        s.q = kLow;
-        ++s.x;
+    if (k.digits == 0) {
+        return {};
     }
+    // Rounded up to a power of ten: one digit more before the point.
+    if (k.digits == kTensOf[static_cast<std::size_t>(keep)]) {
+        return {1, 1, s.x + 1};
+    }
+    return k;
 }
 
-void digitsOf(const Significand& s, Decimal& d) {
-    if (s.q == 0) {
-        d.count = 0;
-        return;
+// The tidy text of n digits in plain form (-4 <= x < 15), written at p with
+// room to spare: blocks of 16 are copied whole from digits, which has 16
+// bytes readable past its 15th.
+char* writePlain(bool negative, const char* digits, int n, int x, char* p) {
+    if (negative) {
+        *p++ = '-';
     }
-    // Two halves of 32 bits divide more cheaply than the whole.
-    writeDigits(d.digits + 7, static_cast<std::uint32_t>(s.q % 100'000'000), 8);
-    writeDigits(d.digits, static_cast<std::uint32_t>(s.q / 100'000'000), 7);
-    int n = kDigits;
-    while (d.digits[n - 1] == '0') {
-        --n;
+    if (x < 0) {
+        std::memcpy(p, "0.0000", 6);
+        p += 1 - x;
+        std::memcpy(p, digits, 16);
+        return p + n;
     }
-    d.count = n;
-    d.exponent = s.x;
+    const int whole = x + 1;
+    std::memcpy(p, digits, 16);
+    if (n <= whole) {
+        std::memset(p + n, '0', 16);
+        return p + whole;
+    }
+    p += whole;
+    *p = '.';
+    std::memcpy(p + 1, digits + whole, 16);
+    return p + 1 + (n - whole);
 }
 
 // The value's 15 significant digits from the standard library's text of
@@ -299,26 +342,37 @@ bool readDecimal(std::u32string_view text, Decimal& d) {
     return isSafe(d);
 }
 
-bool roundedDecimalOf(double value, int places, Decimal& d) {
+char* writeRounded(double value, int places, char* p) {
     if (!std::isfinite(value)) {
-        return false;
+        return nullptr;
     }
-    if (value == 0.0) {
-        d.count = 0;
-        return true;
-    }
+    Decimal d;
     d.negative = std::signbit(value);
     Significand s;
-    if (exactSignificand(std::fabs(value), s)) {
-        roundSignificand(s, places);
-        digitsOf(s, d);
-        return true;
+    if (value == 0.0) {
+        d.count = 0;
+    } else if (exactSignificand(std::fabs(value), s)) {
+        const Kept k = rounded(s, places);
+        if (k.count == 0) {
+            d.count = 0;
+            return writeTidy(d, p);
+        }
+        char text[32] = {};
+        writeSixteen(text, k.digits);
+        const char* digits = text + 16 - k.count;
+        const int n = k.count - trailingZeros(text);
+        if (k.x >= -4 && k.x < kDigits) {
+            return writePlain(d.negative, digits, n, k.x, p);
+        }
+        d.count = n;
+        d.exponent = k.x;
+        std::copy(digits, digits + n, d.digits);
+    } else if (digitsByText(value, d)) {
+        roundDecimal(d, places);
+    } else {
+        return nullptr;
     }
-    if (!digitsByText(value, d)) {
-        return false;
-    }
-    roundDecimal(d, places);
-    return true;
+    return writeTidy(d, p);
 }
 
 void roundDecimal(Decimal& d, int places) {

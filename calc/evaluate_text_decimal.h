@@ -34,10 +34,12 @@ struct Decimal {
 // more than 15 significant digits, an exponent out of range).
 bool readDecimal(std::u32string_view text, Decimal& d);
 
-// The value's own 15 significant digits, as its text shows them, rounded
-// to places decimals as roundDecimal does; false for values the fast path
-// does not take.
-bool roundedDecimalOf(double value, int places, Decimal& d);
+// The tidied text of the value's own 15 significant digits (as its text
+// shows them) rounded to places decimals as roundDecimal does, written at p
+// with room for kRoundedRoom; returns its end, or nullptr for values the
+// fast path does not take.
+inline constexpr std::size_t kRoundedRoom = 64;
+char* writeRounded(double value, int places, char* p);
 
 // Halves to the even digit, on the digits as written.
 void roundDecimal(Decimal& d, int places);

@@ -99,14 +99,13 @@ Text RoundResult(std::u32string_view text, int places) {
 }
 
 void AppendRoundResult(double value, int places, std::string& out) {
-    decimal::Decimal d;
-    if (!decimal::roundedDecimalOf(value, places, d)) {
+    char buf[decimal::kRoundedRoom];
+    const char* end = decimal::writeRounded(value, places, buf);
+    if (end == nullptr) {
         const std::string text = parser::numberText(value);
         out += controls::toUtf8(RoundResult(widenAscii(text), places));
         return;
     }
-    char buf[decimal::kTidyMax];
-    const char* end = decimal::writeTidy(d, buf);
     out.append(buf, static_cast<std::size_t>(end - buf));
 }
 

@@ -33,7 +33,7 @@ std::string clsExprParser::VarName(std::int32_t Index) const {
     if (Index < 0 || Index > varTop_) {
         return "";
     }
-    return Vars[static_cast<std::size_t>(Index)].Name;
+    return std::string(variableName(Index));
 }
 
 double clsExprParser::VarValue(std::int32_t Index) const {
@@ -102,7 +102,7 @@ std::string clsExprParser::argName(std::int32_t row, std::int32_t slot) const {
     }
     const std::int32_t idx =
         ET[static_cast<std::size_t>(row)].Arg[static_cast<std::size_t>(slot - 1)].Idx;
-    return idx > 0 && idx <= varTop_ ? Vars[static_cast<std::size_t>(idx)].Name : "";
+    return idx > 0 && idx <= varTop_ ? std::string(variableName(idx)) : "";
 }
 
 } // namespace parser

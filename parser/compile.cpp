@@ -1,36 +1,72 @@
-// The compiler: one left-to-right pass over the characters builds the rows,
-// then the rows are ordered by priority and linked to their consumers.
+// StoreExpression and the compiler's pass over the characters: each
+// character class makes or extends a row, and a row made at a character takes
+// the token before it as its first operand.
 #include "parser/clsExprParser.h"
 #include "parser/codes.h"
+#include "parser/compiler.h"
 #include "parser/detail.h"
+#include "parser/operand_inline.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <exception>
 #include <string>
 
 namespace parser {
 
-using detail::Chars;
-
 namespace {
 
-// The characters that have a class of their own in Compiler::character; all
-// others (non-ASCII ones too) only extend the token.
-constexpr auto special = [] {
-    std::array<bool, 128> t{};
-    for (const char c : std::string_view(" ([{)]}+-*/\\^!%;|=<>xyzXYZ")) {
-        t[static_cast<unsigned char>(c)] = true;
-    }
+// The character classes of the pass; every character not listed (non-ASCII
+// ones too) only extends the token.
+enum Class : std::uint8_t {
+    ordinary,
+    blank,
+    open,
+    close,
+    addSub,
+    operation,
+    semicolon,
+    absBar,
+    compare,
+    letterXyz
+};
+
+constexpr auto classes = [] {
+    std::array<Class, 128> t{};
+    const auto set = [&t](std::string_view chars, Class k) {
+        for (const char c : chars) {
+            t[static_cast<unsigned char>(c)] = k;
+        }
+    };
+    set(" ", blank);
+    set("([{", open);
+    set(")]}", close);
+    set("+-", addSub);
+    set("*/\\^!%", operation);
+    set(";", semicolon);
+    set("|", absBar);
+    set("=<>", compare);
+    set("xyzXYZ", letterXyz);
     return t;
 }();
 
-bool ordinary(char32_t c) {
-    return c >= 128 || !special[c];
+Class classOf(char32_t c) {
+    return c < 128 ? classes[c] : ordinary;
 }
 
 // Longer texts could overflow the 32-bit positions and levels.
 constexpr std::size_t maxTextLength = 100'000'000;
+
+constexpr std::size_t shortText = 4096;
+
+constexpr const char* barsMismatch = "abs symbols |.| mismatch";
+
+std::size_t barsIn(std::u32string_view text) {
+    std::size_t bars = 0;
+    for (const char32_t c : text) {
+        bars += c == '|' ? 1 : 0;
+    }
+    return bars;
+}
 
 // The rank of an operator within its bracket level (10 per level).
 namespace rank {
@@ -49,309 +85,97 @@ std::string posText(std::int32_t pos) {
     return " " + std::to_string(pos);
 }
 
-using Fun = std::array<char, 8>;
-
-// A row's text, NUL-padded: one store into the row.
-Fun padded(std::string_view text) {
-    Fun f{};
-    std::copy(text.begin(), text.end(), f.begin());
-    return f;
-}
-
-constexpr Fun oneCharacter(char32_t c) {
+constexpr detail::Fun oneCharacter(char32_t c) {
     return {static_cast<char>(c)};
 }
 
-struct SmallName {
-    std::array<char, 8> text{};
-    std::size_t size = 0;
-    std::string_view view() const { return {text.data(), size}; }
-    bool empty() const { return size == 0; }
-    // A listed name is ASCII and at most 7 characters.
-    void assign(Chars name) {
-        size = name.size();
-        std::transform(name.begin(), name.end(), text.begin(),
-                       [](char32_t ch) { return static_cast<char>(ch); });
+std::int32_t operationId(char32_t c) {
+    switch (c) {
+    case '*':
+        return code::multiply;
+    case '/':
+        return code::divide;
+    case '\\':
+        return code::intDivide;
+    case '^':
+        return code::power;
+    case '!':
+        return code::fact;
+    default:
+        return code::percent;
     }
-};
-
-// Byte offset of a slot's Value in the table: the walk writes through it
-// with one add.
-std::uint32_t slotOffset(std::int32_t row, std::size_t slot) {
-    return static_cast<std::uint32_t>(static_cast<std::size_t>(row) * sizeof(EtRow) +
-                                      offsetof(EtRow, Arg) + slot * sizeof(ArgSlot) +
-                                      offsetof(ArgSlot, Value));
 }
-
-// Field by field: a whole-row assignment compiles to a block store whose
-// start-up costs more than these few stores.
-void clearRow(EtRow& row) {
-    row.Fun.fill('\0');
-    row.Id = 0;
-    row.Arg[0] = ArgSlot{};
-    row.Arg[1] = ArgSlot{};
-    row.ArgTop = 0;
-    row.ArgOf = 0;
-    row.ArgIdx = 0;
-    row.Value = 0;
-    row.PosInExpr = 0;
-    row.PriLvl = 0;
-    row.PriIdx = 0;
-}
-
-// The characters collected since the last operator: a slice of the text
-// while they stand together there (blanks are never part of it), else in a
-// buffer of the parser's own.
-class Token {
-  public:
-    explicit Token(std::u32string& buffer) : buffer_(buffer) {}
-    Chars view() const { return {at_, size_}; }
-    operator Chars() const { return view(); }
-    bool empty() const { return size_ == 0; }
-    void clear() { size_ = 0; }
-    // Characters that stay in place while the token is in use.
-    void refer(Chars text) {
-        at_ = text.data();
-        size_ = text.size();
-    }
-    // The n characters at `from`, a place in the text.
-    void append(const char32_t* from, std::size_t n) {
-        if (size_ == 0) {
-            at_ = from;
-            size_ = n;
-        } else if (at_ + size_ == from) {
-            size_ += n;
-        } else {
-            if (at_ != buffer_.data()) {
-                buffer_.assign(at_, size_);
-            }
-            buffer_.append(from, n);
-            at_ = buffer_.data();
-            size_ = buffer_.size();
-        }
-    }
-
-  private:
-    std::u32string& buffer_;
-    const char32_t* at_ = nullptr;
-    std::size_t size_ = 0;
-};
 
 } // namespace
 
 namespace detail {
 
-// One compile of the parser's stored expression into its table. Signs get a
-// bracket level of their own: a sign and its operand are levelled as if both
-// stood in a further pair of brackets that closes where the operand ends, so
-// "-(2+3)" and "--2" negate the whole operand before any operator takes it.
-// For a sign before a plain operand this is the usual level 10(d + 1) + 2.
-class Compiler {
-  public:
-    explicit Compiler(clsExprParser& parser) : p_(parser), token_(parser.token_) {}
-
-    [[nodiscard]] bool run();
-
-  private:
-    // What the loop does after a character: the next one, or the same again.
-    enum class Read : std::uint8_t { failed, next, again };
-
-    clsExprParser& p_;
-    Token token_;
-    const char32_t* text_ = nullptr;
-    std::int64_t depth_ = 0;
-    SmallName pendingFun_;
-    SmallName cmpOp_;
-    bool operandPending_ = false;
-    struct Sign {
-        std::int64_t depth;
-        std::int32_t row;
-    };
-    std::array<Sign, clsExprParser::maxRows> signs_; // written before read
-    std::int32_t signCount_ = 0;
-
-    std::int64_t level() const { return 10 * (depth_ + signCount_); }
-    // The operand of every sign at this depth or deeper ends here.
-    void endSigns(std::int64_t atDepth) {
-        while (signCount_ > 0 &&
-               signs_[static_cast<std::size_t>(signCount_ - 1)].depth >= atDepth) {
-            --signCount_;
-        }
+void Token::appendElsewhere(const char32_t* from, std::size_t n) {
+    if (at_ != buffer_.data()) {
+        buffer_.assign(at_, size_);
     }
-    EtRow& newest() { return p_.ET[static_cast<std::size_t>(p_.ETTop)]; }
-    static Read done(bool ok) { return ok ? Read::next : Read::failed; }
+    buffer_.append(from, n);
+    at_ = buffer_.data();
+    size_ = buffer_.size();
+}
 
-    void reset();
-    [[nodiscard]] Read character(char32_t c, std::int32_t pos);
-    [[nodiscard]] bool openBracket(std::int32_t pos);
-    [[nodiscard]] bool closeBracket(std::int32_t pos);
-    [[nodiscard]] bool addOrSign(char32_t c, std::int32_t pos);
-    [[nodiscard]] bool operatorRow(char32_t c, std::int32_t pos);
-    [[nodiscard]] bool secondArgument(std::int32_t pos);
-    [[nodiscard]] bool bar(std::int32_t pos);
-    [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
-    [[nodiscard]] Read impliedProduct(std::int32_t pos);
-    [[nodiscard]] bool takeOperand();
-    [[nodiscard]] bool finish();
+bool Compiler::fail(const char* message) {
+    p_.errorDescription_ = message;
+    return false;
+}
 
-    [[nodiscard]] bool fail(std::string message);
-    [[nodiscard]] bool createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
-                                 std::int32_t pos, std::int32_t id);
-    // Into slot (1 or 2) of the newest row; a name links that slot.
-    [[nodiscard]] bool StoreOperand(std::int32_t slot);
-    [[nodiscard]] bool AddVariable(std::u32string_view name, std::int32_t slot);
-
-    void orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
-    void orderFewRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
-    void keepPercentBases();
-    void linkRows(const std::array<std::int32_t, clsExprParser::tableSize + 1>& order);
-    void collectVariableSlots();
-};
+bool Compiler::failAt(const char* message, std::int32_t pos) {
+    return fail(message + posText(pos));
+}
 
 bool Compiler::fail(std::string message) {
     p_.errorDescription_ = std::move(message);
     return false;
 }
 
-bool Compiler::createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl, std::int32_t pos,
-                         std::int32_t id) {
-    if (p_.ETTop >= clsExprParser::maxRows) {
-        return fail("expression too long: more than " + std::to_string(clsExprParser::maxRows) +
-                    " operations");
+bool Compiler::tooManyRows() {
+    return fail("expression too long: more than " + std::to_string(clsExprParser::maxRows) +
+                " operations");
+}
+
+inline bool Compiler::createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
+                                std::int32_t pos, std::int32_t id) {
+    if (p_.ETTop >= clsExprParser::maxRows) [[unlikely]] {
+        return tooManyRows();
     }
-    ++p_.ETTop;
-    EtRow& row = newest();
-    clearRow(row);
+    EtRow& row = p_.ET[static_cast<std::size_t>(++p_.ETTop)];
     row.Fun = fun;
     row.Id = id;
+    row.Arg[0] = ArgSlot{};
+    row.Arg[1] = ArgSlot{};
     row.ArgTop = argTop;
-    row.PriLvl = static_cast<std::int32_t>(priLvl);
+    row.ArgOf = 0;
+    row.ArgIdx = 0;
+    row.Value = 0;
     row.PosInExpr = pos;
+    row.PriLvl = static_cast<std::int32_t>(priLvl);
+    row.PriIdx = 0;
     return true;
-}
-
-namespace {
-
-// A stored name (UTF-8) against a token; an ASCII token compares in place,
-// any other through its UTF-8 form in buffer (made once per lookup).
-bool sameName(const std::string& stored, Chars token, std::string& buffer) {
-    bool ascii = true;
-    if (stored.size() == token.size()) {
-        for (std::size_t i = 0; i < token.size(); ++i) {
-            if (token[i] >= 0x80) {
-                ascii = false;
-                break;
-            }
-            if (static_cast<unsigned char>(stored[i]) != token[i]) {
-                return false;
-            }
-        }
-        if (ascii) {
-            return true;
-        }
-    } else {
-        ascii = std::all_of(token.begin(), token.end(), [](char32_t c) { return c < 0x80; });
-        if (ascii) {
-            return false; // one byte per character: the lengths differ
-        }
-    }
-    if (buffer.empty()) {
-        unicode::appendUtf8(token, buffer);
-    }
-    return stored == buffer;
-}
-
-} // namespace
-
-bool Compiler::AddVariable(std::u32string_view name, std::int32_t slot) {
-    std::string& nameBuf = p_.nameBuf_;
-    nameBuf.clear();
-    std::int32_t idx = 0;
-    for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
-        if (sameName(p_.Vars[static_cast<std::size_t>(v)].Name, name, nameBuf)) {
-            idx = v;
-            break;
-        }
-    }
-    if (idx == 0) {
-        if (p_.varTop_ >= clsExprParser::tableSize) {
-            return fail("too many Vars");
-        }
-        idx = ++p_.varTop_;
-        std::string& stored = p_.Vars[static_cast<std::size_t>(idx)].Name;
-        stored.clear();
-        unicode::appendUtf8(name, stored);
-    }
-    newest().Arg[static_cast<std::size_t>(slot - 1)].Idx = idx;
-    return true;
-}
-
-bool Compiler::StoreOperand(std::int32_t slot) {
-    ArgSlot& target = newest().Arg[static_cast<std::size_t>(slot - 1)];
-    const Chars token = token_.view();
-    double value = 0;
-    // A name: no unit reading can start with a letter other than E or e,
-    // and only the marks make an angle.
-    const char32_t first = token[0];
-    // A plain number: no unit reading and no other reading takes it.
-    if (((first >= '0' && first <= '9') || first == '.') && readNumber(token, value)) {
-        target.Value = value;
-        return true;
-    }
-    if (((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') &&
-        first != 'e' && first != 'E' && token.size() != 2 &&
-        std::none_of(token.begin(), token.end(),
-                     [](char32_t c) { return c == U'\u00B0' || c == '\'' || c == '"'; })) {
-        return AddVariable(token, slot);
-    }
-    if (ParseUnitNumber(token, value, p_.errorDescription_)) {
-        target.Value = value;
-        return true;
-    }
-    if (token.size() == 2) {
-        const auto lower = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        const char32_t c0 = lower(token[0]);
-        const char32_t c1 = lower(token[1]);
-        if (c0 == 'p' && c1 == 'i') {
-            target.Value = pi;
-            return true;
-        }
-        if (c0 == 'e' && c1 == 'u') {
-            target.Value = eulerConst;
-            return true;
-        }
-    }
-    if (IsNumber(token)) {
-        target.Value = leadingNumber(token);
-        return true;
-    }
-    if (ParseAngleDMS(token, value)) {
-        target.Value = value;
-        return true;
-    }
-    if (IsLetter(token)) {
-        return AddVariable(token, slot);
-    }
-    std::string message = "variable name must start with a letter: ";
-    unicode::appendUtf8(token, message);
-    return fail(std::move(message));
 }
 
 void Compiler::reset() {
     // Rows are initialised as they are created; only the variables of the
     // last compile need clearing.
     for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
-        p_.Vars[static_cast<std::size_t>(v)].Name.clear();
         p_.cells_[static_cast<std::size_t>(v)] = 0;
     }
     p_.cells_[0] = 0;
     p_.ETTop = 0;
     p_.varTop_ = 0;
+    p_.varNames_.clear();
     p_.varSlotCount_ = 0;
     p_.percentBaseCount_ = 0;
     p_.planState_ = clsExprParser::PlanState::fresh;
     p_.tableState_ = clsExprParser::TableState::current;
-    p_.angleUnit_ = "RAD";
+    std::string& unit = p_.angleUnit_;
+    if (unit.size() != 3 || unit[0] != 'R' || unit[1] != 'A' || unit[2] != 'D') {
+        unit = "RAD";
+    }
     p_.AngleFactor = 1;
     p_.errorDescription_.clear();
     token_.clear();
@@ -361,175 +185,217 @@ void Compiler::reset() {
 bool Compiler::run() {
     reset();
     std::u32string& text = p_.text_;
-    unicode::decodeUtf8(p_.expression_, text);
+    asciiText_ = unicode::decodeUtf8(p_.expression_, text);
     text_ = text.data();
     const std::size_t n = text.size();
     if (n > maxTextLength) {
         return fail("expression too long");
     }
-    if (std::count(text.begin(), text.end(), U'|') % 2 != 0) {
-        return fail("abs symbols |.| mismatch");
+    // The bars of a short text are counted as the pass meets them; any
+    // other text is counted first.
+    bars_ = n <= shortText ? 0 : barsIn(text);
+    if (bars_ % 2 != 0) {
+        return fail(barsMismatch);
     }
+    const bool scanned = scan(n);
+    if (n <= shortText) {
+        if (!scanned) {
+            bars_ = barsIn(text);
+        }
+        if (bars_ % 2 != 0) {
+            // As if the pass had not run.
+            p_.ETTop = 0;
+            p_.varTop_ = 0;
+            p_.varNames_.clear();
+            return fail(barsMismatch);
+        }
+    }
+    return scanned && finish();
+}
+
+// One step per character by its class (a dense dispatch that reads best
+// whole). A character that makes a row taking an operand keeps a comparison
+// operator open for the next one; any other ends it. A run of characters
+// that only extend the token goes in at once: after each of them the step
+// would only end a comparison operator.
+bool Compiler::scan(std::size_t n) {
+    const char32_t* const text = text_;
     std::size_t i = 0;
     while (i < n) {
-        // A run of characters that only extend the token goes in at once;
-        // after each of them the step would only end a comparison.
-        if (ordinary(text[i])) {
+        const char32_t c = text[i];
+        const auto pos = static_cast<std::int32_t>(i + 1);
+        bool ok = true;
+        switch (classOf(c)) {
+        case ordinary: {
             std::size_t end = i + 1;
-            while (end < n && ordinary(text[end])) {
+            while (end < n && classOf(text[end]) == ordinary) {
                 ++end;
             }
-            token_.append(text.data() + i, end - i);
-            cmpOp_.size = 0;
-            i = end;
-            continue;
+            token_.append(text + i, end - i);
+            i = end - 1;
+            break;
         }
-        const Read r = character(text[i], static_cast<std::int32_t>(i + 1));
-        if (r == Read::failed) {
-            return false;
-        }
-        if (!operandPending_) {
-            cmpOp_.size = 0; // any other character ends a comparison operator
-        } else if (!takeOperand()) {
-            return false;
-        }
-        if (r == Read::next) {
+        case blank:
+            break;
+        case open:
+            if (token_.empty()) {
+                ++depth_;
+            } else {
+                ok = openBracket(pos);
+            }
+            break;
+        case close:
+            ok = closeBracket(pos);
+            break;
+        case absBar:
+            ok = bar(pos);
+            break;
+        case addSub:
+            ok = addOrSign(c, pos);
             ++i;
+            if (!ok) {
+                return false;
+            }
+            continue;
+        case operation:
+            ok = operatorRow(c, pos);
+            ++i;
+            if (!ok) {
+                return false;
+            }
+            continue;
+        case semicolon:
+            ok = secondArgument(pos);
+            ++i;
+            if (!ok) {
+                return false;
+            }
+            continue;
+        case compare:
+            ok = comparison(c, pos);
+            ++i;
+            if (!ok) {
+                return false;
+            }
+            continue;
+        case letterXyz:
+            if (token_.empty()) {
+                token_.append(text + i, 1);
+            } else if (impliedProduct(pos, ok)) {
+                continue; // the letter again, after the implied "*"
+            }
+            break;
+        }
+        if (!ok) {
+            return false;
+        }
+        cmpOp_.size = 0;
+        ++i;
+    }
+    return true;
+}
+
+// After a name: a function row, or the name of a two-argument function
+// kept for its ";".
+inline bool Compiler::openBracket(std::int32_t pos) {
+    ++depth_;
+    // The row's text as written and the name folded for the lookup in one
+    // pass; a listed name is ASCII and at most 7 characters.
+    const Chars token = token_.view();
+    Fun name{};
+    std::uint64_t key = 0;
+    if (token.size() <= 7) {
+        for (std::size_t i = 0; i < token.size(); ++i) {
+            const char32_t c = token[i];
+            const char32_t lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+            if (lower <= ' ' || lower >= 0x7F) {
+                key = 0;
+                break;
+            }
+            name[i] = static_cast<char>(c);
+            key |= std::uint64_t{lower} << (8 * i);
         }
     }
-    return finish();
-}
-
-// One character by its class; then takeOperand.
-Compiler::Read Compiler::character(char32_t c, std::int32_t pos) {
-    switch (c) {
-    case ' ':
-        return Read::next;
-    case '(':
-    case '[':
-    case '{':
-        return done(openBracket(pos));
-    case ')':
-    case ']':
-    case '}':
-        return done(closeBracket(pos));
-    case '+':
-    case '-':
-        return done(addOrSign(c, pos));
-    case '*':
-    case '/':
-    case '\\':
-    case '^':
-    case '!':
-    case '%':
-        return done(operatorRow(c, pos));
-    case ';':
-        return done(secondArgument(pos));
-    case '|':
-        return done(bar(pos));
-    case '=':
-    case '<':
-    case '>':
-        return done(comparison(c, pos));
-    case 'x':
-    case 'y':
-    case 'z':
-    case 'X':
-    case 'Y':
-    case 'Z':
-        return impliedProduct(pos);
-    default:
-        token_.append(text_ + pos - 1, 1);
-        return Read::next;
-    }
-}
-
-bool Compiler::openBracket(std::int32_t pos) {
-    ++depth_;
-    if (token_.empty()) {
-        return true;
-    }
-    const FunctionInfo f = lookupFunction(token_.view());
+    const FunctionInfo f = lookupPackedName(key);
     if (f.kind == FunctionKind::oneArg) {
-        SmallName name;
-        name.assign(token_.view());
-        if (!createRow(padded(name.view()), 1, level(), pos, f.id)) {
+        if (!createRow(name, 1, level(), pos, f.id)) {
             return false;
         }
     } else if (f.kind == FunctionKind::twoArg) {
         pendingFun_.assign(token_.view());
     } else {
-        std::string message = "Function <";
-        unicode::appendUtf8(token_.view(), message);
-        return fail(message + "> unknown at pos " + posText(pos));
+        return unknownFunction(pos);
     }
     token_.clear();
     return true;
 }
 
-bool Compiler::closeBracket(std::int32_t pos) {
+bool Compiler::unknownFunction(std::int32_t pos) {
+    std::string message = "Function <";
+    unicode::appendUtf8(token_.view(), message);
+    return fail(message + "> unknown at pos " + posText(pos));
+}
+
+inline bool Compiler::closeBracket(std::int32_t pos) {
     --depth_;
     if (depth_ < 0) {
-        return fail("Too many closing brackets at pos " + posText(pos));
+        return failAt("Too many closing brackets at pos ", pos);
     }
     endSigns(depth_ + 1);
     return true;
 }
 
-bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
-    if (ExponentSignPending(token_)) {
+inline bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
+    const std::size_t size = token_.size();
+    const char32_t last = size >= 2 ? token_.data()[size - 1] : 0;
+    if ((last == 'E' || last == 'e') && ExponentSignPending(token_)) {
         token_.append(text_ + pos - 1, 1);
+        cmpOp_.size = 0;
         return true;
     }
     const std::int32_t id = c == '+' ? code::add : code::subtract;
     if (!token_.empty()) {
         endSigns(depth_);
-        if (!createRow(oneCharacter(c), 2, level() + rank::adding, pos, id)) {
-            return false;
-        }
-    } else {
-        if (!createRow(oneCharacter(c), 2, level() + rank::sign, pos, id)) {
-            return false;
-        }
-        signs_[static_cast<std::size_t>(signCount_++)] = {depth_, p_.ETTop};
-        token_.refer(U"0"); // the row computes 0 + x or 0 - x
+        return createRow(oneCharacter(c), 2, level() + rank::adding, pos, id) && takeOperand();
     }
-    operandPending_ = true;
-    return true;
+    if (!createRow(oneCharacter(c), 2, level() + rank::sign, pos, id)) {
+        return false;
+    }
+    signs_[static_cast<std::size_t>(signCount_++)] = {depth_, p_.ETTop};
+    token_.refer(U"0"); // the row computes 0 + x or 0 - x
+    return takeOperand();
 }
 
 // "*", "/", "\", "^" and the postfix "!" and "%".
-bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
+inline bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
     endSigns(depth_);
-    const char fun[2] = {static_cast<char>(c), '\0'};
     const bool postfix = c == '!' || c == '%';
     const std::int64_t r = c == '^' ? rank::power : (postfix ? rank::postfix : rank::multiplying);
-    if (!createRow(oneCharacter(c), postfix ? 1 : 2, level() + r, pos, FunctionId({fun, 1}))) {
+    if (!createRow(oneCharacter(c), postfix ? 1 : 2, level() + r, pos, operationId(c))) {
         return false;
     }
-    operandPending_ = true;
     if (postfix) {
         p_.savedToken_.assign(token_.view());
     }
-    return true;
+    return takeOperand();
 }
 
 // ";": the row of the pending two-argument function.
-bool Compiler::secondArgument(std::int32_t pos) {
+inline bool Compiler::secondArgument(std::int32_t pos) {
     if (pendingFun_.empty()) {
-        return fail("syntax error at pos:" + posText(pos));
+        return failAt("syntax error at pos:", pos);
     }
     endSigns(depth_);
     if (!createRow(padded(pendingFun_.view()), 2, level(), pos, FunctionId(pendingFun_.view()))) {
         return false;
     }
-    operandPending_ = true;
     pendingFun_.size = 0;
-    return true;
+    return takeOperand();
 }
 
 // A bar after an operand closes, any other opens an "abs" row.
-bool Compiler::bar(std::int32_t pos) {
+inline bool Compiler::bar(std::int32_t pos) {
+    ++bars_;
     if (!token_.empty()) {
         return closeBracket(pos);
     }
@@ -539,13 +405,13 @@ bool Compiler::bar(std::int32_t pos) {
 
 // The first comparison character makes the row; a second one directly
 // after it extends the operator.
-bool Compiler::comparison(char32_t c, std::int32_t pos) {
-    if (cmpOp_.empty()) {
+inline bool Compiler::comparison(char32_t c, std::int32_t pos) {
+    const bool first = cmpOp_.empty();
+    if (first) {
         endSigns(depth_);
         if (!createRow(Fun{}, 2, 0, pos, code::none)) {
             return false;
         }
-        operandPending_ = true;
     } else if (signCount_ > 0 && signs_[static_cast<std::size_t>(signCount_ - 1)].row == p_.ETTop) {
         --signCount_; // the sign's row becomes the comparison
     }
@@ -559,39 +425,23 @@ bool Compiler::comparison(char32_t c, std::int32_t pos) {
     row.PosInExpr = pos;
     row.ArgTop = 2;
     row.PriLvl = static_cast<std::int32_t>(level() + rank::comparison);
+    if (first) {
+        return takeOperand();
+    }
+    cmpOp_.size = 0;
     return true;
 }
 
 // x, y or z after a number: "*" is implied and the letter read again.
-Compiler::Read Compiler::impliedProduct(std::int32_t pos) {
+inline bool Compiler::impliedProduct(std::int32_t pos, bool& ok) {
     if (!IsNumber(token_)) {
         token_.append(text_ + pos - 1, 1);
-        return Read::next;
-    }
-    endSigns(depth_);
-    if (!createRow(oneCharacter('*'), 2, level() + rank::multiplying, pos, code::multiply)) {
-        return Read::failed;
-    }
-    operandPending_ = true;
-    return Read::again;
-}
-
-// A row made at this character takes the token as its first operand.
-bool Compiler::takeOperand() {
-    if (token_.empty()) {
-        return fail("missing argument");
-    }
-    if (!StoreOperand(1)) {
         return false;
     }
-    token_.clear();
-    operandPending_ = false;
-    // The operand of a postfix row also stands before whatever follows.
-    const std::int32_t id = newest().Id;
-    if (id == code::percent || id == code::fact) {
-        token_.refer(p_.savedToken_);
-    }
-    return true;
+    endSigns(depth_);
+    ok = createRow(oneCharacter('*'), 2, level() + rank::multiplying, pos, code::multiply) &&
+         takeOperand();
+    return ok;
 }
 
 bool Compiler::finish() {
@@ -603,175 +453,7 @@ bool Compiler::finish() {
             return false;
         }
     }
-    // Each row's last slot takes the operand that follows it in the text;
-    // row ETTop + 1 is the empty row beyond the last.
-    auto& et = p_.ET;
-    clearRow(et[static_cast<std::size_t>(p_.ETTop) + 1]);
-    for (std::int32_t d = 1; d <= p_.ETTop; ++d) {
-        EtRow& row = et[static_cast<std::size_t>(d)];
-        row.Arg[static_cast<std::size_t>(row.ArgTop - 1)] =
-            et[static_cast<std::size_t>(d + 1)].Arg[0];
-    }
-    if (!token_.empty()) {
-        if (!StoreOperand(newest().ArgTop)) {
-            return false;
-        }
-    }
-    std::array<std::int32_t, clsExprParser::tableSize + 1> order; // written before read
-    orderRows(order);
-    keepPercentBases();
-    linkRows(order);
-    collectVariableSlots();
-    return true;
-}
-
-// Few rows by insertion, which keeps the text order within a level.
-void Compiler::orderFewRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
-    auto& et = p_.ET;
-    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
-    for (std::int32_t r = 1; r <= p_.ETTop; ++r) {
-        const std::int32_t lvl = level(r);
-        std::int32_t k = r;
-        for (; k > 1 && level(order[static_cast<std::size_t>(k - 1)]) < lvl; --k) {
-            order[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k - 1)];
-        }
-        order[static_cast<std::size_t>(k)] = r;
-    }
-    for (std::int32_t k = 1; k <= p_.ETTop; ++k) {
-        et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
-    }
-}
-
-// Stable sort of the row numbers by level, highest first, into PriIdx: few
-// rows by insertion; more rows mostly come in a few levels, then one pass
-// per level in text order; else a sort of keys that put the level above the
-// row number.
-void Compiler::orderRows(std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
-    auto& et = p_.ET;
-    const std::int32_t top = p_.ETTop;
-    const auto level = [&et](std::int32_t r) { return et[static_cast<std::size_t>(r)].PriLvl; };
-    if (top <= 16) {
-        orderFewRows(order);
-        return;
-    }
-    std::array<std::int32_t, 8> levels; // distinct, highest first; written before read
-    std::size_t count = 0;
-    for (std::int32_t r = 1; r <= top && count <= levels.size(); ++r) {
-        const std::int32_t lvl = level(r);
-        std::size_t at = 0;
-        while (at < count && levels[at] > lvl) {
-            ++at;
-        }
-        if (at < count && levels[at] == lvl) {
-            continue;
-        }
-        if (count == levels.size()) {
-            count = levels.size() + 1; // too many
-            break;
-        }
-        std::copy_backward(levels.begin() + static_cast<std::ptrdiff_t>(at),
-                           levels.begin() + static_cast<std::ptrdiff_t>(count),
-                           levels.begin() + static_cast<std::ptrdiff_t>(count + 1));
-        levels[at] = lvl;
-        ++count;
-    }
-    if (count <= levels.size()) {
-        std::int32_t k = 1;
-        for (std::size_t l = 0; l < count; ++l) {
-            for (std::int32_t r = 1; r <= top; ++r) {
-                if (level(r) == levels[l]) {
-                    order[static_cast<std::size_t>(k++)] = r;
-                }
-            }
-        }
-    } else {
-        std::array<std::uint64_t, clsExprParser::tableSize> keys; // written before read
-        for (std::int32_t r = 1; r <= top; ++r) {
-            const auto lvl = static_cast<std::uint32_t>(level(r)); // levels are >= 0
-            keys[static_cast<std::size_t>(r - 1)] =
-                (std::uint64_t{0xFFFFFFFFU - lvl} << 32U) | static_cast<std::uint32_t>(r);
-        }
-        std::sort(keys.begin(), keys.begin() + top);
-        for (std::int32_t k = 1; k <= top; ++k) {
-            order[static_cast<std::size_t>(k)] =
-                static_cast<std::int32_t>(keys[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFU);
-        }
-    }
-    for (std::int32_t k = 1; k <= top; ++k) {
-        et[static_cast<std::size_t>(k)].PriIdx = order[static_cast<std::size_t>(k)];
-    }
-}
-
-// The operand before the operator ahead of each percent row, kept before
-// the links clear the receiving slots.
-void Compiler::keepPercentBases() {
-    auto& et = p_.ET;
-    p_.percentBaseCount_ = 0;
-    for (std::int32_t r = 2; r <= p_.ETTop; ++r) {
-        const EtRow& before = et[static_cast<std::size_t>(r - 1)];
-        if (et[static_cast<std::size_t>(r)].Id == code::percent && code::isArithmetic(before.Id)) {
-            p_.percentBases_[static_cast<std::size_t>(p_.percentBaseCount_++)] = {r - 1,
-                                                                                  before.Arg[0]};
-        }
-    }
-}
-
-// A result goes to the unlinked neighbour with the higher level, to the
-// left one on a tie, so equal operators associate to the left. The rows not
-// linked yet form a list, so each neighbour is found at once. The receiving
-// slot loses its variable link: no variable may be copied over a result.
-void Compiler::linkRows(const std::array<std::int32_t, clsExprParser::tableSize + 1>& order) {
-    const auto row = [this](std::int32_t r) -> EtRow& {
-        return p_.ET[static_cast<std::size_t>(r)];
-    };
-    const std::int32_t top = p_.ETTop;
-    std::array<std::int32_t, clsExprParser::tableSize + 2> prev; // written before read
-    std::array<std::int32_t, clsExprParser::tableSize + 2> next;
-    for (std::int32_t r = 0; r <= top + 1; ++r) {
-        prev[static_cast<std::size_t>(r)] = r - 1;
-        next[static_cast<std::size_t>(r)] = r + 1;
-    }
-    for (std::int32_t k = 1; k <= top; ++k) {
-        const std::int32_t r = order[static_cast<std::size_t>(k)];
-        const std::int32_t p = prev[static_cast<std::size_t>(r)];
-        const std::int32_t q = next[static_cast<std::size_t>(r)];
-        const bool hasQ = q <= top;
-        EtRow& cur = row(r);
-        auto& step = p_.steps_[static_cast<std::size_t>(k - 1)];
-        if (p == 0 && !hasQ) {
-            step = {cur.Id, static_cast<std::uint32_t>(r), 0};
-            break; // the last row in evaluation order
-        }
-        if (p == 0) {
-            cur.ArgOf = q;
-            cur.ArgIdx = 1;
-        } else if (!hasQ || row(p).PriLvl >= row(q).PriLvl) {
-            cur.ArgOf = p;
-            cur.ArgIdx = row(p).ArgTop;
-        } else {
-            cur.ArgOf = q;
-            cur.ArgIdx = 1;
-        }
-        const auto slot = static_cast<std::size_t>(cur.ArgIdx - 1);
-        row(cur.ArgOf).Arg[slot].Idx = 0;
-        step = {cur.Id, static_cast<std::uint32_t>(r), slotOffset(cur.ArgOf, slot)};
-        next[static_cast<std::size_t>(p)] = q;
-        prev[static_cast<std::size_t>(q)] = p;
-    }
-}
-
-// The slots fed by variables, for the copy at each evaluation.
-void Compiler::collectVariableSlots() {
-    p_.varSlotCount_ = 0;
-    for (std::int32_t m = 1; m <= p_.ETTop; ++m) {
-        const EtRow& row = p_.ET[static_cast<std::size_t>(m)];
-        for (std::size_t s = 0; s < 2; ++s) {
-            if (row.Arg[s].Idx > 0) {
-                p_.varSlots_[static_cast<std::size_t>(p_.varSlotCount_++)] = {
-                    slotOffset(m, s), static_cast<std::uint32_t>(row.Arg[s].Idx)};
-            }
-        }
-    }
+    return linkTable();
 }
 
 } // namespace detail

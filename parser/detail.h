@@ -36,8 +36,10 @@ struct FunctionInfo {
     std::int32_t id = code::none;
 };
 // A name of the two function lists, matched without regard to case.
-FunctionInfo lookupFunction(Chars name);
 FunctionInfo lookupFunction(std::string_view name);
+// The same for a name folded to lower case and packed into a word, the
+// first character in the lowest byte; 0 finds none.
+FunctionInfo lookupPackedName(std::uint64_t key);
 std::int32_t FunctionId(std::string_view text);
 
 // Integer conversions; false when the value leaves the range (NaN too).

@@ -193,9 +193,10 @@ double sgn(double x) {
 
 } // namespace
 
-FunctionInfo lookupFunction(Chars name) {
-    return lookupKey(packName(name));
+FunctionInfo lookupPackedName(std::uint64_t key) {
+    return lookupKey(key);
 }
+
 FunctionInfo lookupFunction(std::string_view name) {
     return lookupKey(packName(name));
 }

@@ -61,7 +61,7 @@ void appendCharacter(char32_t c, std::string& out) {
 
 } // namespace
 
-void decodeUtf8(std::string_view bytes, std::u32string& out) {
+bool decodeUtf8(std::string_view bytes, std::u32string& out) {
     const std::size_t n = bytes.size();
     out.resize(n); // at most one character per byte
     // ASCII eight bytes at a time, as far as it goes.
@@ -78,6 +78,7 @@ void decodeUtf8(std::string_view bytes, std::u32string& out) {
         i += 8;
     }
     std::size_t used = i;
+    bool ascii = true;
     while (i < n) {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         if (b0 < 0x80U) {
@@ -85,6 +86,7 @@ void decodeUtf8(std::string_view bytes, std::u32string& out) {
             ++i;
             continue;
         }
+        ascii = false;
         char32_t cp = 0;
         const std::size_t len = sequenceLength(bytes, i, cp);
         if (len == 0) {
@@ -96,6 +98,7 @@ void decodeUtf8(std::string_view bytes, std::u32string& out) {
         }
     }
     out.resize(used);
+    return ascii;
 }
 
 std::u32string fromUtf8(std::string_view bytes) {

@@ -11,8 +11,9 @@ namespace unicode {
 // A byte that stands for no character is kept as kByteEscapeBase + byte.
 inline constexpr char32_t kByteEscapeBase = 0xDC00;
 
-// Replaces out with the characters of bytes; reuses out's storage.
-void decodeUtf8(std::string_view bytes, std::u32string& out);
+// Replaces out with the characters of bytes; reuses out's storage. True
+// when every byte is ASCII.
+bool decodeUtf8(std::string_view bytes, std::u32string& out);
 std::u32string fromUtf8(std::string_view bytes);
 
 // Appends the bytes of text to out. A surrogate that stands for no byte and

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using unicode::fromUtf8;
@@ -21,7 +23,9 @@ TEST_P(Decode, CharactersAndBackToTheBytes) {
     EXPECT_EQ(fromUtf8(c.bytes), c.chars);
     EXPECT_EQ(toUtf8(c.chars), c.bytes);
     std::u32string reused = U"left over from before";
-    unicode::decodeUtf8(c.bytes, reused);
+    const bool ascii = std::all_of(c.bytes.begin(), c.bytes.end(),
+                                   [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    EXPECT_EQ(unicode::decodeUtf8(c.bytes, reused), ascii);
     EXPECT_EQ(reused, c.chars);
 }
 
@@ -35,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "A",
                    U"5\u00B5A"},
         DecodeCase{"three_bytes", "\xE2\x82\xAC", U"\u20AC"},
+        DecodeCase{"ascii_past_a_word", "x+1+x+2+x+3+x+45", U"x+1+x+2+x+3+x+45"},
+        DecodeCase{"two_bytes_past_a_word", "12345678+\xC2\xB5", U"12345678+\u00B5"},
         DecodeCase{"four_bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
         DecodeCase{"stray_continuation", "\x80", U"\xDC80"},
         DecodeCase{"invalid_lead", "\xFF\xFE", U"\xDCFF\xDCFE"},

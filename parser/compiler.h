@@ -1,0 +1,164 @@
+// The compiler of clsExprParser: one left-to-right pass over the characters
+// builds the rows (compile.cpp, operands.cpp), then the rows are linked to
+// their consumers and ordered by priority (link_rows.cpp).
+#pragma once
+
+#include "parser/clsExprParser.h"
+#include "parser/detail.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace parser::detail {
+
+using Fun = std::array<char, 8>;
+
+// A row's text, NUL-padded: one store into the row.
+inline Fun padded(std::string_view text) {
+    Fun f{};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        f[i] = text[i];
+    }
+    return f;
+}
+
+// A function or comparison name of at most 7 ASCII characters.
+struct SmallName {
+    std::array<char, 8> text{};
+    std::size_t size = 0;
+    std::string_view view() const { return {text.data(), size}; }
+    bool empty() const { return size == 0; }
+    void assign(Chars name) {
+        size = name.size();
+        for (std::size_t i = 0; i < size; ++i) {
+            text[i] = static_cast<char>(name[i]);
+        }
+    }
+};
+
+// The characters collected since the last operator: a slice of the text
+// while they stand together there (blanks are never part of it), else in a
+// buffer of the parser's own.
+class Token {
+  public:
+    explicit Token(std::u32string& buffer) : buffer_(buffer) {}
+    Chars view() const { return {at_, size_}; }
+    operator Chars() const { return view(); }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    const char32_t* data() const { return at_; }
+    void clear() { size_ = 0; }
+    // Characters that stay in place while the token is in use.
+    void refer(Chars text) {
+        at_ = text.data();
+        size_ = text.size();
+    }
+    // The n characters at `from`, a place in the text.
+    void append(const char32_t* from, std::size_t n) {
+        if (size_ == 0) {
+            at_ = from;
+            size_ = n;
+        } else if (at_ + size_ == from) {
+            size_ += n;
+        } else {
+            appendElsewhere(from, n);
+        }
+    }
+
+  private:
+    void appendElsewhere(const char32_t* from, std::size_t n);
+
+    std::u32string& buffer_;
+    const char32_t* at_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// One compile of the parser's stored expression into its table. Signs get a
+// bracket level of their own: a sign and its operand are levelled as if both
+// stood in a further pair of brackets that closes where the operand ends, so
+// "-(2+3)" and "--2" negate the whole operand before any operator takes it.
+// For a sign before a plain operand this is the usual level 10(d + 1) + 2.
+class Compiler {
+  public:
+    explicit Compiler(clsExprParser& parser) : p_(parser), token_(parser.token_) {}
+
+    [[nodiscard]] bool run();
+
+  private:
+    using Order = std::array<std::int32_t, clsExprParser::tableSize + 1>;
+
+    clsExprParser& p_;
+    Token token_;
+    const char32_t* text_ = nullptr;
+    bool asciiText_ = false; // every character is one byte of expression_
+    std::size_t bars_ = 0;
+    std::int64_t depth_ = 0;
+    SmallName pendingFun_;
+    SmallName cmpOp_;
+    struct Sign {
+        std::int64_t depth;
+        std::int32_t row;
+    };
+    std::array<Sign, clsExprParser::maxRows> signs_; // written before read
+    std::int32_t signCount_ = 0;
+
+    std::int64_t level() const { return 10 * (depth_ + signCount_); }
+    // The operand of every sign at this depth or deeper ends here.
+    void endSigns(std::int64_t atDepth) {
+        while (signCount_ > 0 &&
+               signs_[static_cast<std::size_t>(signCount_ - 1)].depth >= atDepth) {
+            --signCount_;
+        }
+    }
+    EtRow& newest() { return p_.ET[static_cast<std::size_t>(p_.ETTop)]; }
+
+    void reset();
+    [[nodiscard]] bool scan(std::size_t n);
+    [[nodiscard]] bool openBracket(std::int32_t pos);
+    [[nodiscard]] bool unknownFunction(std::int32_t pos);
+    [[nodiscard]] bool closeBracket(std::int32_t pos);
+    [[nodiscard]] bool addOrSign(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool operatorRow(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool secondArgument(std::int32_t pos);
+    [[nodiscard]] bool bar(std::int32_t pos);
+    [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
+    // False when the letter only extends the token.
+    [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& failed);
+    [[nodiscard]] bool finish();
+
+    // The message, false; out of line, so that no step builds a text.
+    [[nodiscard]] bool fail(const char* message);
+    [[nodiscard]] bool fail(std::string message);
+    [[nodiscard]] bool failAt(const char* message, std::int32_t pos);
+    [[nodiscard]] bool createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
+                                 std::int32_t pos, std::int32_t id);
+    [[nodiscard]] bool tooManyRows();
+
+    // operands.cpp. A row made at this character takes the token as its
+    // first operand.
+    [[nodiscard]] bool takeOperand();
+    // Into slot (1 or 2) of the newest row; a name links that slot.
+    [[nodiscard]] bool StoreOperand(std::int32_t slot);
+    [[nodiscard]] bool storeOperand(std::int32_t slot);
+    [[nodiscard]] bool storeOther(ArgSlot& target, Chars token, std::int32_t slot);
+    [[nodiscard]] bool addAsciiName(ArgSlot& target, Chars name, std::uint64_t key);
+    [[nodiscard]] bool AddVariable(Chars name, std::int32_t slot);
+    void copyName(clsExprParser::Variable& var, Chars name);
+
+    // link_rows.cpp: the steps after the pass over the characters.
+    [[nodiscard]] bool linkTable();
+    // The rows' levels, by row.
+    using Levels = std::array<std::int32_t, clsExprParser::tableSize + 1>;
+    void linkRows(const ArgSlot& afterLast, Levels& level);
+    void orderRows(Order& order, const Levels& level);
+    // Up to this many rows are ordered by insertion.
+    static constexpr std::size_t fewRows = 17;
+    using FewKeys = std::array<std::uint64_t, fewRows>;
+    void orderFewRows(FewKeys& keys, const Levels& level);
+    void orderByLevels(Order& order);
+    template <class RowAt> void writeSteps(RowAt rowAt);
+};
+
+} // namespace parser::detail
