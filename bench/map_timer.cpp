@@ -86,7 +86,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: map_timer [--settle MS] [--smaps FILE] PROGRAM [ARG]...\n");
         return 2;
     }
+    // A server started a moment ago on a loaded machine may not take the
+    // connection at once.
     Display* display = XOpenDisplay(nullptr);
+    for (int tries = 0; display == nullptr && tries < 20; ++tries) {
+        usleep(100 * 1000);
+        display = XOpenDisplay(nullptr);
+    }
     if (display == nullptr) {
         std::fprintf(stderr, "map_timer: cannot open display\n");
         return 2;

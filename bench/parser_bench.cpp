@@ -84,23 +84,35 @@ const std::array<Point, pointCount>& points() {
     return p;
 }
 
+// Our variables are numbered in order of appearance: y is 1 where it comes
+// first. 0 (the unused slot) for a variable the expression lacks.
+struct VarIndex {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+VarIndex varIndex(const parser::clsExprParser& p) {
+    VarIndex v;
+    for (std::int32_t i = 1; i <= p.VarTop(); ++i) {
+        (p.VarName(i) == "x" ? v.x : v.y) = i;
+    }
+    return v;
+}
+
 struct Ours {
     parser::clsExprParser p;
-    std::int32_t ix = 0;
-    std::int32_t iy = 0;
+    VarIndex ix;
     explicit Ours(const std::string& e) {
         if (!p.StoreExpression(e)) {
             std::fprintf(stderr, "compile failed: %s: %s\n", e.c_str(),
                          p.ErrorDescription().c_str());
             std::exit(1);
         }
-        for (std::int32_t i = 1; i <= p.VarTop(); ++i) {
-            (p.VarName(i) == "x" ? ix : iy) = i;
-        }
+        ix = varIndex(p);
     }
     double eval(const double* xy) {
-        p.setVarValue(ix, xy[0]);
-        p.setVarValue(iy, xy[1]);
+        p.setVarValue(ix.x, xy[0]);
+        p.setVarValue(ix.y, xy[1]);
         return p.Eval();
     }
 };
@@ -180,15 +192,18 @@ void compileFp(benchmark::State& state, const Workload* w) {
     }
 }
 
-// One "=": compile the text, then one evaluation at the next point.
+// One "=": compile the text, then one evaluation at the next point. The
+// text numbers its variables the same way each time it is compiled, so the
+// lookup is made once, outside the timing.
 void onceOurs(benchmark::State& state, const Workload* w) {
+    const VarIndex ix = varIndex(Ours(w->ours).p);
     parser::clsExprParser p;
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(p.StoreExpression(w->ours));
         const double* xy = points()[i++ % pointCount].xy;
-        p.setVarValue(1, xy[0]);
-        p.setVarValue(2, xy[1]);
+        p.setVarValue(ix.x, xy[0]);
+        p.setVarValue(ix.y, xy[1]);
         benchmark::DoNotOptimize(p.Eval());
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -68,8 +69,14 @@ class clsExprParser {
     double VarValue(std::int32_t Index) const;
     // Inline: callers set variables between evaluations in tight loops.
     void setVarValue(std::int32_t Index, double VarVal) {
-        if (Index >= 0 && Index <= varTop_) {
+        // One unsigned comparison: varTop_ is never negative.
+        if (static_cast<std::uint32_t>(Index) <= static_cast<std::uint32_t>(varTop_)) {
             if (tableState_ == TableState::stale) [[unlikely]] {
+                if (varTop_ > 2) {
+                    // Out of line with the store: no value waits across a call.
+                    holdAllInputsAndSet(Index, VarVal);
+                    return;
+                }
                 holdInputs();
             }
             cells_[static_cast<std::size_t>(Index)] = VarVal;
@@ -78,8 +85,14 @@ class clsExprParser {
     std::string AngleUnit();
     void setAngleUnit(std::string_view AngleUM);
     const std::string& ErrorDescription() const;
-    // 0 on a failure, which the last-error record then describes.
-    [[nodiscard]] double Eval();
+    // 0 on a failure, which the last-error record then describes. Inline:
+    // loops evaluate a ready plan with no failure to clear straight away.
+    [[nodiscard]] double Eval() {
+        if (planState_ == PlanState::ready && lastError_.number == 0) [[likely]] {
+            return evaluate(evalErrorNumber);
+        }
+        return evalChecked();
+    }
     [[nodiscard]] double Eval1(double x);
     double Zeta_(double x);
     void ET_Dump(std::int32_t level) const;
@@ -104,6 +117,10 @@ class clsExprParser {
         bool inExpression = false;
         std::uint64_t key = 0; // the name's first 8 bytes, for the compiler's lookup
     };
+    // The numbers of the last-error record.
+    static constexpr std::int32_t evalErrorNumber = 1001;
+    static constexpr std::int32_t eval1ErrorNumber = 1002;
+    [[nodiscard]] double evalChecked();
     std::string_view variableName(std::int32_t v) const {
         const Variable& var = Vars[static_cast<std::size_t>(v)];
         return {(var.inExpression ? expression_ : varNames_).data() + var.at, var.size};
@@ -164,26 +181,35 @@ class clsExprParser {
     // to a place in this object, the result of the step before kept in a
     // register, and the finite check only where a failure could stop
     // showing. Tables with a percent row or a random number always take the
-    // walk.
+    // walk. Each step's operation runs the next step itself, so every
+    // operation has a jump of its own to predict.
+    struct PlanStep;
+    // The result of the steps from this one on, v being the step before's;
+    // not finite when a step failed.
+    using PlanRun = double (*)(PlanStep* step, clsExprParser& p, double v);
     struct PlanStep {
-        double value;    // the step's result, once it ran
+        PlanRun run;
+        double value;    // the step's result, once it ran, where a later step reads it
         std::uint32_t a; // byte offsets in this object of the operands,
         std::uint32_t b; // unless the operation takes the step before's result
         std::int32_t id; // the row's code, for the operations of rowValue
-        std::uint8_t op; // the operation with its operands' places
+        bool check;      // the result must be finite
     };
+    static constexpr std::size_t planSites = 32;
+    template <int op, int form, int site>
+    static double planStep(PlanStep* step, clsExprParser& p, double v);
+    static double planDone(PlanStep* step, clsExprParser& p, double v);
+    static PlanRun planRun(int op, int form, std::size_t position);
     enum class PlanState : std::uint8_t { fresh, walkedOnce, ready, walkOnly };
     struct PlanLinks;
     void buildPlan();
     void linkPlan(PlanLinks& links) const;
     int placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k, const PlanLinks& links,
-                      const std::array<std::size_t, maxRows>& planIndex, std::size_t& constant);
-    // The value, not finite when a step failed.
-    template <bool anyOperation> [[nodiscard]] double runPlan();
+                      std::size_t& constant);
     // Eval and Eval1 after their checks, with the inputs in place.
     [[nodiscard]] double evaluate(std::int32_t errorNumber) {
         if (planState_ == PlanState::ready) {
-            const double v = planCalls_ ? runPlan<true>() : runPlan<false>();
+            const double v = plan_[0].run(plan_.data(), *this, 0.0);
             if (std::isfinite(v)) [[likely]] {
                 tableState_ = TableState::stale;
                 return v;
@@ -195,11 +221,9 @@ class clsExprParser {
     // Cells 1..tableSize: the variable values; then the plan's constants.
     static constexpr std::size_t inputCells = tableSize + 1;
     std::array<double, inputCells + 2 * maxRows> cells_{};
-    // A step per row, a check after a row whose failure could stop showing,
-    // and the end.
-    std::array<PlanStep, 2 * maxRows + 1> plan_{};
+    // A step per row and the end.
+    std::array<PlanStep, maxRows + 1> plan_{};
     PlanState planState_ = PlanState::fresh;
-    bool planCalls_ = false; // a step needs rowValue
     // What the table shows: the last evaluation (current); or the plan ran
     // without writing it, with the inputs now in cells_ (stale) or with the
     // ones kept in heldInputs_ because a variable changed since (held).
@@ -212,7 +236,12 @@ class clsExprParser {
     // evaluations comes here once per evaluation.
     void holdInputs() {
         if (varTop_ <= 2) {
+            // Two 8-byte copies: one 16-byte load of values just stored one
+            // by one (by the setVarValue calls of the evaluation before)
+            // would wait for both stores to finish. The fence keeps the
+            // compiler from merging them and costs no instruction.
             heldInputs_[1] = cells_[1];
+            std::atomic_signal_fence(std::memory_order_seq_cst);
             heldInputs_[2] = cells_[2];
             tableState_ = TableState::held;
         } else {
@@ -220,6 +249,7 @@ class clsExprParser {
         }
     }
     void holdAllInputs();
+    void holdAllInputsAndSet(std::int32_t index, double value);
     void swapHeldInputs();
     void catchUpTable();
 

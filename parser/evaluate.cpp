@@ -16,9 +16,6 @@ namespace parser {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-// The numbers of the last-error record.
-constexpr std::int32_t evalErrorNumber = 1001;
-constexpr std::int32_t eval1ErrorNumber = 1002;
 
 double truth(bool b) {
     return b ? 1.0 : 0.0;
@@ -228,6 +225,11 @@ void clsExprParser::holdAllInputs() {
     tableState_ = TableState::held;
 }
 
+void clsExprParser::holdAllInputsAndSet(std::int32_t index, double value) {
+    holdAllInputs();
+    cells_[static_cast<std::size_t>(index)] = value;
+}
+
 void clsExprParser::swapHeldInputs() {
     const auto first = cells_.begin() + 1;
     std::swap_ranges(first, first + varTop_, heldInputs_.begin() + 1);
@@ -272,11 +274,8 @@ double clsExprParser::evaluateByWalk(std::int32_t errorNumber) {
     return result;
 }
 
-double clsExprParser::Eval() {
-    // A ready plan implies a compiled table.
-    if (planState_ == PlanState::ready && lastError_.number == 0) [[likely]] {
-        return evaluate(evalErrorNumber);
-    }
+// Eval when the plan is not ready or a failure is to be cleared first.
+double clsExprParser::evalChecked() {
     if (lastError_.number != 0) {
         clearLastError();
     }

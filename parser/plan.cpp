@@ -7,59 +7,52 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace parser {
 
 namespace {
 
-// A step's operation with the places of its operands: R is the result of
-// the step before (kept in a register), C a place in the object.
-enum PlanOp : std::uint8_t {
-    addRC,
-    addCR,
-    addCC,
-    subtractRC,
-    subtractCR,
-    subtractCC,
-    multiplyRC,
-    multiplyCR,
-    multiplyCC,
-    divideRC,
-    divideCR,
-    divideCC,
-    squareR, // "^" with the constant 2: one correctly rounded product, as the walk
-    squareC,
-    sqrR, // the commonest functions without the dispatch of rowValue
-    sqrC,
-    lnR,
-    lnC,
-    expR,
-    expC,
-    sinR,
-    sinC,
-    cosR,
-    cosC,
-    anyRC, // the rest through rowValue
-    anyCR,
-    anyCC,
-    checkFinite, // the result of the step before must be finite
-    done,
+// A step's operation; its operands' places are the step's form: 0 the first
+// operand is the step before's result (kept in a register), 1 the second,
+// 2 neither (both are places in the object).
+enum PlanOp : int {
+    opAdd,
+    opSubtract,
+    opMultiply,
+    opDivide,
+    opAny,    // the rest through rowValue
+    opSquare, // "^" with the constant 2: one correctly rounded product, as the walk
+    opSqr,    // the commonest functions without the dispatch of rowValue
+    opLn,
+    opExp,
+    opSin,
+    opCos,
+    opCount,
 };
 
-// The operation of a code with the place of the step before's result: first
-// operand (RC), second (CR) or neither (CC).
-std::uint8_t planOp(std::int32_t id, int form) {
+// The index of an operation in the table of planRun: site, code, form.
+constexpr std::size_t planForms = 3;
+constexpr int runOp(std::size_t k) {
+    return static_cast<int>(k / planForms % opCount);
+}
+constexpr int runForm(std::size_t k) {
+    const auto f = static_cast<int>(k % planForms);
+    return runOp(k) > opAny && f == 1 ? 2 : f; // a one-operand operation has no form 1
+}
+
+PlanOp planOp(std::int32_t id) {
     switch (id) {
     case code::add:
-        return static_cast<std::uint8_t>(addRC + form);
+        return opAdd;
     case code::subtract:
-        return static_cast<std::uint8_t>(subtractRC + form);
+        return opSubtract;
     case code::multiply:
-        return static_cast<std::uint8_t>(multiplyRC + form);
+        return opMultiply;
     case code::divide:
-        return static_cast<std::uint8_t>(divideRC + form);
+        return opDivide;
     default:
-        return static_cast<std::uint8_t>(anyRC + form);
+        return opAny;
     }
 }
 
@@ -90,21 +83,20 @@ bool passesOnFailure(std::int32_t id, std::int32_t slot) {
 
 // A one-argument function with an operation of its own: the same library
 // call as the walk's.
-std::uint8_t functionOp(std::int32_t id, int form) {
-    const int place = form == 0 ? 0 : 1; // R or C
+PlanOp functionOp(std::int32_t id) {
     switch (id) {
     case code::sqr:
-        return static_cast<std::uint8_t>(sqrR + place);
+        return opSqr;
     case code::ln:
-        return static_cast<std::uint8_t>(lnR + place);
+        return opLn;
     case code::exp:
-        return static_cast<std::uint8_t>(expR + place);
+        return opExp;
     case code::sin:
-        return static_cast<std::uint8_t>(sinR + place);
+        return opSin;
     case code::cos:
-        return static_cast<std::uint8_t>(cosR + place);
+        return opCos;
     default:
-        return 0;
+        return opAny;
     }
 }
 
@@ -115,20 +107,27 @@ std::uint8_t functionOp(std::int32_t id, int form) {
 struct clsExprParser::PlanLinks {
     std::array<std::int32_t, tableSize + 1> stepOf;                  // written before read
     std::array<std::array<std::int32_t, 2>, tableSize + 1> feeder{}; // row feeding a slot
+    std::array<bool, tableSize + 1> overwritten{}; // a later row feeds the same slot
 };
 
 void clsExprParser::linkPlan(PlanLinks& links) const {
     for (std::int32_t k = 0; k < ETTop; ++k) {
         links.stepOf[steps_[static_cast<std::size_t>(k)].row] = k;
     }
-    // Two rows can feed one slot ("a" before "cos(" makes "acos"): the one
-    // that runs later overwrites the other, so it is the slot's feeder.
+    // A row feeds a row that runs after it (the linking takes a neighbour
+    // not yet run). Two rows can feed one slot ("a" before "cos(" makes
+    // "acos"): the one that runs later overwrites the other, so it is the
+    // slot's feeder, and the other's result reaches no row.
     for (std::int32_t k = 0; k < ETTop; ++k) {
         const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
         const EtRow& row = ET[r];
         if (row.ArgOf > 0) {
-            links.feeder[static_cast<std::size_t>(row.ArgOf)]
-                        [static_cast<std::size_t>(row.ArgIdx - 1)] = static_cast<std::int32_t>(r);
+            std::int32_t& feeder = links.feeder[static_cast<std::size_t>(row.ArgOf)]
+                                               [static_cast<std::size_t>(row.ArgIdx - 1)];
+            if (feeder != 0) {
+                links.overwritten[static_cast<std::size_t>(feeder)] = true;
+            }
+            feeder = static_cast<std::int32_t>(r);
         }
     }
 }
@@ -145,47 +144,36 @@ void clsExprParser::buildPlan() {
     }
     PlanLinks links;
     linkPlan(links);
-    std::array<std::size_t, maxRows> planIndex; // written before read
     std::size_t constant = inputCells;
-    std::size_t n = 0;
-    planCalls_ = false;
-    for (std::int32_t k = 0; k < ETTop; ++k) {
-        const std::uint32_t r = steps_[static_cast<std::size_t>(k)].row;
+    const auto n = static_cast<std::size_t>(ETTop);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t r = steps_[k].row;
         const EtRow& row = ET[r];
-        PlanStep& step = plan_[n];
-        planIndex[static_cast<std::size_t>(k)] = n++;
-        const int form = placeOperands(step, r, k, links, planIndex, constant);
-        step.op = planOp(row.Id, form);
+        const int form = placeOperands(plan_[k], r, static_cast<std::int32_t>(k), links, constant);
+        PlanOp op = planOp(row.Id);
         if (row.Id == code::power && form != 1 && links.feeder[r][1] == 0 && row.Arg[1].Idx == 0 &&
             row.Arg[1].Value == 2) {
-            step.op = form == 0 ? squareR : squareC;
+            op = opSquare;
         }
-        if (row.ArgTop == 1 && form != 1 && functionOp(row.Id, form) != 0) {
-            step.op = functionOp(row.Id, form);
+        if (row.ArgTop == 1 && form != 1 && functionOp(row.Id) != opAny) {
+            op = functionOp(row.Id);
         }
-        planCalls_ = planCalls_ || step.op >= sqrR;
-        // The end checks the last result. A failure can wait for the
-        // consumer only when it reaches it: a row that feeds the same slot
-        // later overwrites it, and the walk still stops at this row.
-        if (row.ArgOf > 0) {
-            const auto consumer = static_cast<std::size_t>(row.ArgOf);
-            const bool reaches = links.feeder[consumer][static_cast<std::size_t>(row.ArgIdx - 1)] ==
-                                 static_cast<std::int32_t>(r);
-            if (!reaches || !passesOnFailure(ET[consumer].Id, row.ArgIdx)) {
-                plan_[n++].op = checkFinite;
-            }
-        }
+        // The end checks the last result. A result that no row reads
+        // (another row overwrites it in the slot) is checked at once: the
+        // walk fails on it.
+        plan_[k].check = links.overwritten[r] ||
+                         (row.ArgOf > 0 &&
+                          !passesOnFailure(ET[static_cast<std::size_t>(row.ArgOf)].Id, row.ArgIdx));
+        plan_[k].run = planRun(op, form, k);
     }
-    plan_[n].op = done;
+    plan_[n].run = planDone;
     planState_ = PlanState::ready;
 }
 
 // The places of a step's operands; the form says which one, if any, is the
 // result of the step before: 0 the first, 1 the second, 2 neither.
 int clsExprParser::placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k,
-                                 const PlanLinks& links,
-                                 const std::array<std::size_t, maxRows>& planIndex,
-                                 std::size_t& constant) {
+                                 const PlanLinks& links, std::size_t& constant) {
     const auto offsetOf = [this](const double& place) {
         return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&place) -
                                           reinterpret_cast<const char*>(this));
@@ -203,7 +191,7 @@ int clsExprParser::placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k
             if (j == k - 1) {
                 form = static_cast<int>(s);
             } else {
-                *place[s] = offsetOf(plan_[planIndex[static_cast<std::size_t>(j)]].value);
+                *place[s] = offsetOf(plan_[static_cast<std::size_t>(j)].value);
             }
         } else if (row.Arg[s].Idx > 0) {
             *place[s] = offsetOf(cells_[static_cast<std::size_t>(row.Arg[s].Idx)]);
@@ -215,113 +203,71 @@ int clsExprParser::placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k
     return form;
 }
 
-// Without rowValue the loop calls nothing and keeps its state in registers.
-// The commonest operations are tested first, the rest by a switch that is
-// compiled without a jump table (see CMakeLists.txt): conditional branches
-// predict far better here than table jumps. One dispatch over every
-// operation, read best whole.
-template <bool anyOperation> double clsExprParser::runPlan() {
-    const char* const base = reinterpret_cast<const char*>(this);
+// A step's operation on its operands, then the steps after it: each step
+// ends in a jump of its own to the next. The site, the step's position
+// modulo planSites, gives each position of a plan its own copy of the
+// operation, so that the jump at its end always goes to the same place
+// when one plan runs again and again and predicts without history (one
+// jump shared by many steps mispredicts on long plans). The call is the
+// last thing the operation does, so optimised builds make it a jump and the
+// steps run without a frame each.
+template <int op, int form, int site>
+double clsExprParser::planStep(PlanStep* step, clsExprParser& p, double v) {
+    const char* const base = reinterpret_cast<const char*>(&p);
     const auto at = [base](std::uint32_t offset) {
         return *reinterpret_cast<const double*>(base + offset);
     };
-    double v = 0;
-    for (PlanStep* step = plan_.data();; ++step) {
-        const std::uint8_t op = step->op;
-        if (op == addRC) {
-            v = v + at(step->b);
-        } else if (op == addCC) {
-            v = at(step->a) + at(step->b);
-        } else if (op == multiplyCC) {
-            v = at(step->a) * at(step->b);
-        } else if (op == subtractCC) {
-            v = at(step->a) - at(step->b);
-        } else if (op == multiplyRC) {
-            v = v * at(step->b);
-        } else if (op == subtractRC) {
-            v = v - at(step->b);
-        } else if (op == done) {
-            return v;
+    const double a = form == 0 ? v : at(step->a);
+    if constexpr (op <= opAny) {
+        const double b = form == 1 ? v : at(step->b);
+        if constexpr (op == opAdd) {
+            v = a + b;
+        } else if constexpr (op == opSubtract) {
+            v = a - b;
+        } else if constexpr (op == opMultiply) {
+            v = a * b;
+        } else if constexpr (op == opDivide) {
+            v = a / b;
         } else {
-            switch (op) {
-            case addCR:
-                v = at(step->a) + v;
-                break;
-            case subtractCR:
-                v = at(step->a) - v;
-                break;
-            case multiplyCR:
-                v = at(step->a) * v;
-                break;
-            case divideRC:
-                v = v / at(step->b);
-                break;
-            case divideCR:
-                v = at(step->a) / v;
-                break;
-            case divideCC:
-                v = at(step->a) / at(step->b);
-                break;
-            case squareR:
-                v = v * v;
-                break;
-            case squareC:
-                v = at(step->a) * at(step->a);
-                break;
-            case checkFinite:
-                if (!std::isfinite(v)) [[unlikely]] {
-                    return v;
-                }
-                continue;
-            default:
-                // The steps that call a function, only in plans that have them.
-                if constexpr (anyOperation) {
-                    switch (op) {
-                    case sqrR:
-                        v = std::sqrt(v);
-                        break;
-                    case sqrC:
-                        v = std::sqrt(at(step->a));
-                        break;
-                    case lnR:
-                        v = std::log(v);
-                        break;
-                    case lnC:
-                        v = std::log(at(step->a));
-                        break;
-                    case expR:
-                        v = std::exp(v);
-                        break;
-                    case expC:
-                        v = std::exp(at(step->a));
-                        break;
-                    case sinR:
-                        v = std::sin(v * AngleFactor);
-                        break;
-                    case sinC:
-                        v = std::sin(at(step->a) * AngleFactor);
-                        break;
-                    case cosR:
-                        v = std::cos(v * AngleFactor);
-                        break;
-                    case cosC:
-                        v = std::cos(at(step->a) * AngleFactor);
-                        break;
-                    default:
-                        v = rowValue(step->id, 0, op == anyRC ? v : at(step->a),
-                                     op == anyCR ? v : at(step->b));
-                        break;
-                    }
-                    break;
-                }
-                __builtin_unreachable(); // no other operation in such a plan
-            }
+            v = p.rowValue(step->id, 0, a, b);
         }
-        step->value = v;
+    } else if constexpr (op == opSquare) {
+        v = a * a;
+    } else if constexpr (op == opSqr) {
+        v = std::sqrt(a);
+    } else if constexpr (op == opLn) {
+        v = std::log(a);
+    } else if constexpr (op == opExp) {
+        v = std::exp(a);
+    } else if constexpr (op == opSin) {
+        v = std::sin(a * p.AngleFactor);
+    } else {
+        static_assert(op == opCos);
+        v = std::cos(a * p.AngleFactor);
     }
+    step->value = v;
+    if (step->check) [[unlikely]] {
+        if (!std::isfinite(v)) {
+            return v;
+        }
+    }
+    return step[1].run(step + 1, p, v);
 }
 
-template double clsExprParser::runPlan<false>();
-template double clsExprParser::runPlan<true>();
+double clsExprParser::planDone(PlanStep*, clsExprParser&, double v) {
+    return v;
+}
+
+// The operation for every code, form and site.
+clsExprParser::PlanRun clsExprParser::planRun(int op, int form, std::size_t position) {
+    static constexpr auto runs = []<std::size_t... i>(std::index_sequence<i...>) {
+        return std::array<PlanRun, sizeof...(i)>{
+            &planStep<runOp(i), runForm(i), static_cast<int>(i / (planForms * opCount))>...};
+    }
+    (std::make_index_sequence<planSites * opCount * planForms>{});
+    const std::size_t site = position % planSites;
+    return runs[(site * opCount + static_cast<std::size_t>(op)) * planForms +
+                static_cast<std::size_t>(form)];
+}
 
 } // namespace parser

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <map>
+
 namespace shell::accessibility {
 
 namespace {
@@ -132,9 +134,25 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-void name(QWidget* window, const QString& objectName, const QString& accessibleName) {
-    if (auto* widget = window->findChild<QWidget*>(objectName)) {
-        widget->setAccessibleName(accessibleName);
+using WidgetsByName = std::map<QString, QWidget*>;
+
+// Each name's widget as findChild would find it (an object's own children
+// before their descendants), in one walk instead of one per name.
+void collect(const QObject* parent, WidgetsByName& widgets) {
+    const QObjectList& children = parent->children();
+    for (QObject* child : children) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            widgets.emplace(widget->objectName(), widget); // the first one found stays
+        }
+    }
+    for (const QObject* child : children) {
+        collect(child, widgets);
+    }
+}
+
+void name(const WidgetsByName& widgets, const QString& objectName, const QString& accessibleName) {
+    if (const auto found = widgets.find(objectName); found != widgets.end()) {
+        found->second->setAccessibleName(accessibleName);
     }
 }
 
@@ -157,24 +175,26 @@ void textChanged(QWidget* line, const QString& before, const QString& after) {
 }
 
 void nameControls(QWidget* window) {
+    WidgetsByName widgets;
+    collect(window, widgets);
     for (const calc::OnScreenKey& key : calc::onScreenKeys()) {
-        name(window, QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())),
+        name(widgets, QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())),
              QString::fromLatin1(key.spokenName.data(),
                                  static_cast<qsizetype>(key.spokenName.size())));
     }
-    name(window, "Text1", "Result");
-    name(window, "dey", "Current line");
-    name(window, "deyscroll", "Current line, scroll");
-    name(window, "VSl1", "Tape, scroll");
+    name(widgets, "Text1", "Result");
+    name(widgets, "dey", "Current line");
+    name(widgets, "deyscroll", "Current line, scroll");
+    name(widgets, "VSl1", "Tape, scroll");
     // Top to bottom, as they are read: dey6 shows the oldest of the five.
     for (int N = 6; N >= 2; --N) {
         const QString line = QStringLiteral("Tape line %1").arg(7 - N);
-        name(window, QStringLiteral("dey%1").arg(N), line);
-        name(window, QStringLiteral("sdey%1").arg(N), line + ", scroll");
+        name(widgets, QStringLiteral("dey%1").arg(N), line);
+        name(widgets, QStringLiteral("sdey%1").arg(N), line + ", scroll");
     }
-    name(window, "Command6", "delete (Esc)");
-    name(window, "Command7", "equals (Enter)");
-    name(window, "closeBox", "Close");
+    name(widgets, "Command6", "delete (Esc)");
+    name(widgets, "Command7", "equals (Enter)");
+    name(widgets, "closeBox", "Close");
 }
 
 } // namespace shell::accessibility

@@ -713,14 +713,35 @@ std::vector<double> tableValues(const clsExprParser& p) {
 // the failure and its message, and the table a success leaves.
 TEST(RepeatedEvaluation, AgreesWithAFreshWalk) {
     const char* const expressions[] = {
-        "x*(y+x)", "(x+1)*(x-1)/(x*x+1)+y^2-3*x*y", "sqr(x)+ln(y+1)+exp(-x)", "x+1+x+2+x+3",
-        "1/(x-y)", "sqr(x-2)*2", "ln(x)+y", "exp(x*100)/exp(y)", "atn(1/(x-1))", "x^y^2",
-        "max(x;y)-min(x;-y)", "-(x+y)*|x-y|", "1/(1/(x-2))", "sin(x)^2+cos(y)^2", "x\\y", "x<y",
+        "x*(y+x)",
+        "(x+1)*(x-1)/(x*x+1)+y^2-3*x*y",
+        "sqr(x)+ln(y+1)+exp(-x)",
+        "x+1+x+2+x+3",
+        "1/(x-y)",
+        "sqr(x-2)*2",
+        "ln(x)+y",
+        "exp(x*100)/exp(y)",
+        "atn(1/(x-1))",
+        "x^y^2",
+        "max(x;y)-min(x;-y)",
+        "-(x+y)*|x-y|",
+        "1/(1/(x-2))",
+        "sin(x)^2+cos(y)^2",
+        "x\\y",
+        "x<y",
         // Two rows feed acos's slot ("a" and "cos" make one name); the later one counts.
         "sin(x+a)cos()+x",
         // The same with a failing row ("==" is no operator) whose result
         // the later feeder overwrites: the walk still stops at it.
-        "sin(x+c)os(x==y)"};
+        "sin(x+c)os(x==y)",
+        // Both rows of "abs(x+)" and of "cos(...)" feed one slot; the walk still fails on the
+        // result that is overwritten.
+        "abs(x+)cos(1/(x-2))+x",
+        // Over 32 steps, so that the plan reuses its copies of each operation, with
+        // failures (ln(0), a division by 0, the square root of -1) past that point.
+        "x+1+x+2+x+3+x+4+x+5+x+6+x+7+x+8+x+9+x+10+x+11+x+12+x+13+x+14+x+15+x+16+x+17"
+        "+ln(x)*sqr(y)-exp(-y)/(x-2)+sin(x)^2",
+    };
     const double points[][2] = {{1.5, 0.5}, {2, 2},         {0, 1},    {1, 3},
                                 {2, -1},    {1e200, 1e200}, {1.5, 0.5}};
     for (const char* e : expressions) {
