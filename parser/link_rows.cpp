@@ -60,10 +60,13 @@ inline void Compiler::linkRows(const ArgSlot& afterLast, Levels& level) {
         EtRow& cur = row(r);
         if (r < top) {
             const EtRow& next = row(r + 1);
-            cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)] =
-                r + 1 < top ? next.Arg[0] : afterLast;
+            copySlot(cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)],
+                     r + 1 < top ? next.Arg[0] : afterLast);
             if (next.Id == code::percent && code::isArithmetic(cur.Id)) [[unlikely]] {
-                p_.percentBases_[static_cast<std::size_t>(bases++)] = {r, cur.Arg[0]};
+                clsExprParser::PercentBase& base =
+                    p_.percentBases_[static_cast<std::size_t>(bases++)];
+                base.row = r;
+                copySlot(base.operand, cur.Arg[0]);
             }
         }
         const std::int32_t lvl = cur.PriLvl;
@@ -186,7 +189,8 @@ template <class RowAt> inline void Compiler::writeSteps(RowAt rowAt) {
 bool Compiler::linkTable() {
     // The token left at the end goes to the last row's last slot.
     EtRow& last = newest();
-    const ArgSlot afterLast = last.Arg[0];
+    ArgSlot afterLast;
+    copySlot(afterLast, last.Arg[0]);
     last.Arg[static_cast<std::size_t>(last.ArgTop - 1)] = ArgSlot{};
     if (!token_.empty()) {
         if (!StoreOperand(last.ArgTop)) {
