@@ -1,7 +1,9 @@
 // Starts a program and reports the time from exec until its first top-level
 // window is mapped, and its peak resident memory then and a moment later.
 // Usage: map_timer [--settle MS] [--smaps FILE] PROGRAM [ARG]...   (on $DISPLAY)
-// Prints: map_ms=12.34 hwm_kib=28000 settled_hwm_kib=28100
+// Prints: map_ms=12.34 cpu_ms=20.5 hwm_kib=28000 settled_hwm_kib=28100
+// cpu_ms is the processor time of all the program's threads until the map,
+// which other work on the machine disturbs less than the elapsed time.
 // --smaps copies the program's /proc/PID/smaps at the map to FILE.
 #include <X11/Xlib.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
@@ -34,6 +37,29 @@ long vmHwmKib(pid_t pid) {
         }
     }
     return -1;
+}
+
+// The processor time of every thread of the process so far (schedstat's
+// first field, in nanoseconds), in ms; -1 if unknown.
+double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) {
+        return -1;
+    }
+    double ns = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double taskNs = 0;
+        if (stat >> taskNs) {
+            ns += taskNs;
+        }
+    }
+    closedir(dir);
+    return ns / 1e6;
 }
 
 void copySmaps(pid_t pid, const char* to) {
@@ -115,6 +141,7 @@ int main(int argc, char** argv) {
     }
     const bool mapped = waitForMap(display, start + 20000);
     const double mapMs = nowMs() - start;
+    const double cpu = cpuMs(pid);
     const long hwm = vmHwmKib(pid);
     if (mapped && smapsFile != nullptr) {
         copySmaps(pid, smapsFile);
@@ -130,6 +157,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "map_timer: %s mapped no window\n", argv[first]);
         return 1;
     }
-    std::printf("map_ms=%.2f hwm_kib=%ld settled_hwm_kib=%ld\n", mapMs, hwm, settled);
+    std::printf("map_ms=%.2f cpu_ms=%.2f hwm_kib=%ld settled_hwm_kib=%ld\n", mapMs, cpu, hwm,
+                settled);
     return 0;
 }

@@ -2,7 +2,8 @@
 # Start-up of tabulon's window against a minimal Qt 6 window, interleaved in
 # one run under a private Xvfb: time from exec until the first top-level
 # window is mapped, and peak resident memory (VmHWM) at that moment and
-# after a short settle. Prints the medians and the ratios. A third row, the
+# after a short settle, and the processor time of all its threads until the
+# map (cpu). Prints the medians and the ratios. A third row, the
 # minimal window with a label and a menu bar, shows what text alone costs.
 # Usage: bench/startup.sh [BUILD_DIR]   (default build/bench; env RUNS=20)
 set -euo pipefail
@@ -64,13 +65,15 @@ awk -v runs="$runs" \
     -v th="$(median hwm_kib "$work/tabulon")" -v mh="$(median hwm_kib "$work/minimal")" \
     -v ts="$(median settled_hwm_kib "$work/tabulon")" -v ms="$(median settled_hwm_kib "$work/minimal")" \
     -v xm="$(median map_ms "$work/text")" -v xh="$(median hwm_kib "$work/text")" \
+    -v tc="$(median cpu_ms "$work/tabulon")" -v mc="$(median cpu_ms "$work/minimal")" \
+    -v xc="$(median cpu_ms "$work/text")" \
     -v xs="$(median settled_hwm_kib "$work/text")" '
     BEGIN {
         printf "runs: %d each, interleaved, medians (a shared machine: read the medians)\n", runs
-        printf "%-16s %12s %16s %22s\n", "", "map (ms)", "VmHWM (MiB)", "VmHWM settled (MiB)"
-        printf "%-16s %12.1f %16.1f %22.1f\n", "minimal window", mm, mh / 1024, ms / 1024
-        printf "%-16s %12.1f %16.1f %22.1f\n", "minimal + text", xm, xh / 1024, xs / 1024
-        printf "%-16s %12.1f %16.1f %22.1f\n", "tabulon", tm, th / 1024, ts / 1024
+        printf "%-16s %12s %12s %16s %22s\n", "", "map (ms)", "cpu (ms)", "VmHWM (MiB)", "VmHWM settled (MiB)"
+        printf "%-16s %12.1f %12.1f %16.1f %22.1f\n", "minimal window", mm, mc, mh / 1024, ms / 1024
+        printf "%-16s %12.1f %12.1f %16.1f %22.1f\n", "minimal + text", xm, xc, xh / 1024, xs / 1024
+        printf "%-16s %12.1f %12.1f %16.1f %22.1f\n", "tabulon", tm, tc, th / 1024, ts / 1024
         printf "against the minimal window: %.2f times, %+.1f MiB at map\n", tm / mm, (th - mh) / 1024
         printf "against the minimal window with text: %.2f times (target at most 1.10), %+.1f MiB at map, %+.1f MiB settled (target at most +2)\n",
             tm / xm, (th - xh) / 1024, (ts - xs) / 1024

@@ -28,7 +28,7 @@ struct Row {
     Situation situation;
     // One character per column, in the order of Keys: '+' on, '-' off, '.'
     // untouched; 'b' on while openBrackets >= 1, 'n' on while openBrackets
-    // is not 0, 'e' on unless the line ends with an operator, 'i' on while
+    // is not 0, 'e' on unless the line ends with an operator or "(", 'i' on while
     // inBracket, 'u' on unless inBracket.
     std::string_view switches;
 };
@@ -83,7 +83,7 @@ std::optional<bool> decide(const Form1& form, char s) {
     case 'n':
         return form.openBrackets != 0;
     case 'e':
-        return !line::endsWithOneOf(form.curExpr, U"/*-+");
+        return !line::endsWithOneOf(form.curExpr, U"/*-+(");
     case 'i':
         return form.inBracket;
     case 'u':

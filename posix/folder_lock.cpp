@@ -78,6 +78,15 @@ int listenAt(const fs::path& socketPath) {
     return fd;
 }
 
+// An exclusive flock without waiting: 0, or -1 with errno.
+int lockNow(int fd) {
+    int r = 0;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    return r;
+}
+
 // Waits up to ms for fd to become ready for events.
 bool waitFor(int fd, short events, int ms) {
     pollfd p{fd, events, 0};
@@ -126,8 +135,8 @@ bool askOnce(const fs::path& socketPath) {
 
 } // namespace
 
-FolderLock::FolderLock(int lock, int listen, fs::path socketPath)
-    : lockFd(lock), listenFd(listen), socket(std::move(socketPath)) {}
+FolderLock::FolderLock(int lock, int folder, int listen, fs::path socketPath)
+    : lockFd(lock), folderFd(folder), listenFd(listen), socket(std::move(socketPath)) {}
 
 FolderLock::~FolderLock() {
     if (listenFd >= 0) {
@@ -138,6 +147,9 @@ FolderLock::~FolderLock() {
         }
     }
     ::close(lockFd); // drops the lock
+    if (folderFd >= 0) {
+        ::close(folderFd);
+    }
 }
 
 std::unique_ptr<FolderLock> FolderLock::take(const fs::path& folder, Status& status,
@@ -154,19 +166,29 @@ std::unique_ptr<FolderLock> FolderLock::take(const fs::path& folder, Status& sta
         }
         return nullptr;
     }
-    int r = 0;
-    do {
-        r = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
-    if (r != 0) {
+    if (lockNow(fd) != 0) {
         status = errno == EWOULDBLOCK ? Status::Held : Status::Failed;
         reason = status == Status::Held ? "" : reasonOf(errno);
         ::close(fd);
         return nullptr;
     }
+    // The folder is locked as well: Save As can name ".tabulon.lock" and
+    // replace that file, and a later start would find the new file free.
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0 && lockNow(folderFd) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(folderFd);
+        folderFd = -1; // where folders take no lock (NFS), the file's alone
+        if (held) {
+            ::close(fd);
+            status = Status::Held;
+            return nullptr;
+        }
+    }
     const fs::path socketPath = folder / kSocketName;
     status = Status::Taken;
-    return std::unique_ptr<FolderLock>(new FolderLock(fd, listenAt(socketPath), socketPath));
+    return std::unique_ptr<FolderLock>(
+        new FolderLock(fd, folderFd, listenAt(socketPath), socketPath));
 }
 
 bool FolderLock::takeRequest() {

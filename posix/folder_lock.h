@@ -37,9 +37,10 @@ class FolderLock {
     static bool askToShow(const std::filesystem::path& folder, std::chrono::milliseconds wait);
 
   private:
-    FolderLock(int lock, int listen, std::filesystem::path socketPath);
+    FolderLock(int lock, int folder, int listen, std::filesystem::path socketPath);
 
     int lockFd;
+    int folderFd; // the folder's own lock; -1 where folders take none
     int listenFd;
     std::filesystem::path socket;
 };

@@ -27,6 +27,11 @@ TEST(Equal, Table) {
         {"open multiplication dropped",
          "5 X ( =",
          {.expr = "5*(", .openBrackets = 1, .inBracket = 0, .lastLine = "5=5"}},
+        // The line is kept with its "(": an operator after it would make
+        // "5*(*", so the operators stay off as after "(".
+        {"operators stay off after = on an open bracket",
+         "5 X ( =",
+         {.expr = "5*(", .keys = "-+-++-++++", .lastLine = "5=5"}},
         {"bracket left open outside it is not closed: the parser rejects it",
          "( 2 + ( 3 ) =",
          {.expr = "(2+(3)", .openBrackets = 1, .historyCount = 5}},

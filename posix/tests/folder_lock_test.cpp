@@ -103,6 +103,23 @@ TEST_F(TempFolder, ReleasedLockAndCrashedHolderBlockNothing) {
     runs(dir);
 }
 
+// A file saved onto the lock file's name replaces it; the folder stays
+// held all the same.
+TEST_F(TempFolder, TheLockHoldsWhenItsFileIsReplaced) {
+    Status status{};
+    auto first = take(dir, status);
+    ASSERT_EQ(status, Status::Taken);
+    posix_test::writeBytes(dir / "tape.tmp", "a tape\r\n");
+    fs::rename(dir / "tape.tmp", dir / ".tabulon.lock");
+
+    Status second{};
+    EXPECT_EQ(take(dir, second), nullptr);
+    EXPECT_EQ(second, Status::Held);
+    first.reset();
+    EXPECT_NE(take(dir, second), nullptr);
+    EXPECT_EQ(second, Status::Taken);
+}
+
 TEST_F(TempFolder, NoHolderAnswersNoRequest) {
     EXPECT_FALSE(FolderLock::askToShow(dir, 100ms));
 }
