@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #ifndef TABULON_VERSION
 #define TABULON_VERSION "unknown"
@@ -47,7 +48,8 @@ constexpr std::string_view optionLines =
     "\n"
     "Each expression gives one line: its result, or \"error: \" and the reason.\n"
     "A name that no --var sets fails with \"unknown name: NAME\", an empty or blank\n"
-    "expression with \"empty expression\"; a blank input line still gives its line.\n"
+    "expression with \"empty expression\"; a blank input line still gives its line,\n"
+    "and an input line over 16 MiB gives \"line too long\".\n"
     "Control characters and bytes that are not UTF-8 show in error texts as \\xHH.\n"
     "\n"
     "Exit status: 0 when every expression evaluated; 1 when any failed, or when\n"
@@ -150,14 +152,24 @@ bool writeOut(io::Output& out, std::string& result, bool flush) {
 // Streams standard input: each result is written before the next line is
 // read, flushing only when no more input is already buffered. Results
 // gather in one buffer until then, so the output sees a few large writes.
-// Stops at the first failed write, whatever input remains.
+// Stops at the first failed write, whatever input remains. A byte order
+// mark at the very start of the input (as some editors write) is no part of
+// the first line.
 bool evaluateLines(LineEvaluator& evaluator, io::LineInput& in, io::Output& out,
-                   std::string& result, bool& allOk) {
+                   std::string& result, bool& allOk, bool& atStart) {
     constexpr std::size_t batch = 16 * 1024;
     std::string_view line;
     result.clear();
     while (in.next(line)) {
-        allOk = evaluator.evaluate(line, result) && allOk;
+        if (std::exchange(atStart, false) && line.starts_with("\xEF\xBB\xBF")) {
+            line.remove_prefix(3);
+        }
+        if (in.tooLong()) {
+            result += "error: line too long\n";
+            allOk = false;
+        } else {
+            allOk = evaluator.evaluate(line, result) && allOk;
+        }
         const bool waiting = in.waiting();
         if ((waiting || result.size() >= batch) && !writeOut(out, result, waiting)) {
             return false;
@@ -172,9 +184,10 @@ bool evaluateAll(const Arguments& arguments, io::LineInput& in, io::Output& out,
                  bool& allOk) {
     LineEvaluator evaluator(arguments);
     std::string result;
+    bool atStart = true;
     for (const std::string& expr : arguments.expressions) {
         if (expr == "-") {
-            if (!evaluateLines(evaluator, in, out, result, allOk)) {
+            if (!evaluateLines(evaluator, in, out, result, allOk, atStart)) {
                 return false;
             }
             if (in.failed()) {

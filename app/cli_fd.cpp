@@ -18,6 +18,7 @@ class FdInput final : public io::LineInput {
     explicit FdInput(int descriptor) : fd(descriptor) {}
 
     bool next(std::string_view& line) override {
+        overlong = false;
         for (;;) {
             const char* feed = findNewline();
             if (feed != nullptr) {
@@ -25,11 +26,17 @@ class FdInput final : public io::LineInput {
                 return true;
             }
             if (atEnd) {
-                if (start == end) {
+                if (start == end && !overlong) {
                     return false;
                 }
                 line = take(end - start, 0);
                 return true;
+            }
+            if (end - start > io::maxLineBytes) {
+                // The rest of this line up to its line feed is dropped too.
+                overlong = true;
+                start = end;
+                scanned = end;
             }
             fill();
         }
@@ -37,6 +44,7 @@ class FdInput final : public io::LineInput {
 
     bool waiting() override { return findNewline() == nullptr && !(atEnd && start < end); }
     bool failed() const override { return readFailed; }
+    bool tooLong() const override { return overlong; }
     void resume() override {
         atEnd = false;
         readFailed = false;
@@ -56,7 +64,8 @@ class FdInput final : public io::LineInput {
     }
 
     std::string_view take(std::size_t length, std::size_t terminator) {
-        std::string_view line(buffer.get() + start, length);
+        overlong = overlong || length > io::maxLineBytes;
+        std::string_view line(buffer.get() + start, overlong ? 0 : length);
         start += length + terminator;
         scanned = start;
         newlineKnown = false;
@@ -112,6 +121,7 @@ class FdInput final : public io::LineInput {
     bool newlineKnown = false;
     bool atEnd = false;
     bool readFailed = false;
+    bool overlong = false;
 };
 
 // Unbuffered: every write is a system call, so there is nothing to flush.

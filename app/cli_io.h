@@ -4,9 +4,14 @@
 
 #include "app/arguments.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace app::io {
+
+// A longer line is not kept: it gives an error of its own, and memory stays
+// bounded whatever the input (a tape file has the same limit).
+inline constexpr std::size_t maxLineBytes = 16 * 1024 * 1024;
 
 class LineInput {
   public:
@@ -18,6 +23,9 @@ class LineInput {
     // True when no further line is at hand without a read that may wait.
     virtual bool waiting() = 0;
     virtual bool failed() const = 0;
+    // The line handed out last was longer than maxLineBytes: it is handed
+    // out empty, its bytes dropped.
+    virtual bool tooLong() const = 0;
     // Reads on after the end, for a later "-e -".
     virtual void resume() = 0;
 };

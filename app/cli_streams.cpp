@@ -20,7 +20,8 @@ class StreamInput final : public io::LineInput {
         if (!std::getline(in, text)) {
             return false;
         }
-        line = text;
+        overlong = text.size() > io::maxLineBytes;
+        line = overlong ? std::string_view() : std::string_view(text);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
@@ -28,12 +29,14 @@ class StreamInput final : public io::LineInput {
     }
     bool waiting() override { return in.rdbuf()->in_avail() <= 0; }
     bool failed() const override { return in.bad(); }
+    bool tooLong() const override { return overlong; }
     void resume() override { in.clear(); }
 
   private:
     std::istream& in;
     std::ostream* tied; // given back on return
     std::string text;
+    bool overlong = false;
 };
 
 class StreamOutput final : public io::Output {

@@ -1,5 +1,6 @@
 // runCommandLine on file descriptors: what the program itself runs.
 #include "app/cli.h"
+#include "app/cli_io.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,34 @@ TEST(CliDescriptors, FailedReadAndFailedWriteAreReported) {
         app::runCommandLine(argumentsOf({"-e", "1+1"}), STDIN_FILENO, full, fileno(err.get())), 1);
     close(full);
     EXPECT_EQ(contentOf(err.get()), "tabulon: cannot write the results\n");
+}
+
+// A line over the limit gives its own error and takes no more memory than
+// the limit; the lines around it are read as ever, on both ways in. A byte
+// order mark before the first line is no part of it.
+TEST(CliDescriptors, ALineOverTheLimitIsAnErrorOfItsOwn) {
+    std::string input = "\xEF\xBB\xBF"
+                        "1+1\n";
+    input += std::string(app::io::maxLineBytes - 1, ' ') + "2\n";    // just fits
+    input += std::string(app::io::maxLineBytes - 2, ' ') + "+3\r\n"; // one over with its CR
+    input += "4*5\n" + std::string(app::io::maxLineBytes + 1, '7');  // over, at the end
+    const app::Arguments arguments = argumentsOf({"-e", "-"});
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < input.size(); at += 1 << 20) {
+            const std::string_view piece = std::string_view(input).substr(at, 1 << 20);
+            ASSERT_EQ(write(ends[1], piece.data(), piece.size()),
+                      static_cast<ssize_t>(piece.size()));
+        }
+        close(ends[1]);
+    });
+    const Outcome got = runOnDescriptors(arguments, ends[0]);
+    writer.join();
+    close(ends[0]);
+    EXPECT_EQ(got.out, "2\n2\nerror: line too long\n20\nerror: line too long\n");
+    EXPECT_EQ(got.status, 1);
+    expectSame(got, runOnStreams(arguments, input));
 }
 
 } // namespace
