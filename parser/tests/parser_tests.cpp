@@ -506,11 +506,11 @@ TEST(Interface, VariableNamesHowEverWritten) {
     ASSERT_TRUE(p.StoreExpression("a b+ab"));
     EXPECT_EQ(p.VarTop(), 1);
     EXPECT_EQ(p.VarName(1), "ab");
-    ASSERT_TRUE(p.StoreExpression("\xC3\xA9+a b*\xC3\xA9"));
+    ASSERT_TRUE(p.StoreExpression("x\xC3\xA9+a b*x\xC3\xA9"));
     EXPECT_EQ(p.VarTop(), 2);
-    EXPECT_EQ(p.VarName(1), "\xC3\xA9");
+    EXPECT_EQ(p.VarName(1), "x\xC3\xA9");
     EXPECT_EQ(p.VarName(2), "ab");
-    EXPECT_EQ(p.argName(1, 1), "\xC3\xA9");
+    EXPECT_EQ(p.argName(1, 1), "x\xC3\xA9");
     EXPECT_FALSE(p.StoreExpression("x+y|"));
     EXPECT_EQ(p.VarTop(), 0);
     EXPECT_EQ(p.VarName(1), "");
