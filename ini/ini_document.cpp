@@ -50,7 +50,10 @@ Line readLine(std::string_view text, std::size_t begin) {
     if (line.end > begin && text[line.end - 1] == '\r') {
         --line.end;
     }
-    const std::string_view content = text.substr(begin, line.end - begin);
+    // A UTF-8 byte order mark, as some editors write, is not part of the
+    // first line; it stays in the text.
+    const std::size_t start = begin == 0 && text.starts_with("\xEF\xBB\xBF") ? 3 : begin;
+    const std::string_view content = text.substr(start, line.end - std::min(start, line.end));
     const std::string_view body = trim(content);
     if (body.empty() || body.front() == ';' || body.front() == '#') {
         return line;
@@ -69,7 +72,7 @@ Line readLine(std::string_view text, std::size_t begin) {
     }
     line.kind = Line::Kind::Key;
     line.name = trim(content.substr(0, equals));
-    std::size_t v = begin + equals + 1;
+    std::size_t v = start + equals + 1;
     std::size_t e = line.end;
     while (v < e && isBlank(text[v])) {
         ++v;

@@ -195,6 +195,7 @@ class clsExprParser {
         std::int32_t id; // the row's code, for the operations of rowValue
         bool check;      // the result must be finite
     };
+    // Copies of each operation, one per position modulo planSites (plan.cpp).
     static constexpr std::size_t planSites = 32;
     template <int op, int form, int site>
     static double planStep(PlanStep* step, clsExprParser& p, double v);

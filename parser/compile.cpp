@@ -85,8 +85,8 @@ std::string posText(std::int32_t pos) {
     return " " + std::to_string(pos);
 }
 
-constexpr detail::Fun oneCharacter(char32_t c) {
-    return {static_cast<char>(c)};
+constexpr detail::RowText oneCharacter(char32_t c) {
+    return c & 0xFFU;
 }
 
 std::int32_t operationId(char32_t c) {
@@ -138,13 +138,13 @@ bool Compiler::tooManyRows() {
                 " operations");
 }
 
-inline bool Compiler::createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
+inline bool Compiler::createRow(RowText text, std::int32_t argTop, std::int64_t priLvl,
                                 std::int32_t pos, std::int32_t id) {
     if (p_.ETTop >= clsExprParser::maxRows) [[unlikely]] {
         return tooManyRows();
     }
     EtRow& row = p_.ET[static_cast<std::size_t>(++p_.ETTop)];
-    row.Fun = fun;
+    storeRowText(row.Fun, text);
     row.Id = id;
     row.Arg[0] = ArgSlot{};
     row.Arg[1] = ArgSlot{};
@@ -302,7 +302,7 @@ inline bool Compiler::openBracket(std::int32_t pos) {
     // The row's text as written and the name folded for the lookup in one
     // pass; a listed name is ASCII and at most 7 characters.
     const Chars token = token_.view();
-    Fun name{};
+    RowText name = 0;
     std::uint64_t key = 0;
     if (token.size() <= 7) {
         for (std::size_t i = 0; i < token.size(); ++i) {
@@ -312,7 +312,7 @@ inline bool Compiler::openBracket(std::int32_t pos) {
                 key = 0;
                 break;
             }
-            name[i] = static_cast<char>(c);
+            name |= RowText{c} << (8 * i);
             key |= std::uint64_t{lower} << (8 * i);
         }
     }
@@ -386,7 +386,7 @@ inline bool Compiler::secondArgument(std::int32_t pos) {
         return failAt("syntax error at pos:", pos);
     }
     endSigns(depth_);
-    if (!createRow(padded(pendingFun_.view()), 2, level(), pos, FunctionId(pendingFun_.view()))) {
+    if (!createRow(rowText(pendingFun_.view()), 2, level(), pos, FunctionId(pendingFun_.view()))) {
         return false;
     }
     pendingFun_.size = 0;
@@ -400,7 +400,7 @@ inline bool Compiler::bar(std::int32_t pos) {
         return closeBracket(pos);
     }
     ++depth_;
-    return createRow(padded("abs"), 1, level(), pos, code::abs);
+    return createRow(rowText("abs"), 1, level(), pos, code::abs);
 }
 
 // The first comparison character makes the row; a second one directly
@@ -409,7 +409,7 @@ inline bool Compiler::comparison(char32_t c, std::int32_t pos) {
     const bool first = cmpOp_.empty();
     if (first) {
         endSigns(depth_);
-        if (!createRow(Fun{}, 2, 0, pos, code::none)) {
+        if (!createRow(0, 2, 0, pos, code::none)) {
             return false;
         }
     } else if (signCount_ > 0 && signs_[static_cast<std::size_t>(signCount_ - 1)].row == p_.ETTop) {

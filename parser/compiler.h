@@ -7,21 +7,43 @@
 #include "parser/detail.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace parser::detail {
 
-using Fun = std::array<char, 8>;
+// A row's text (at most 7 characters) packed into a word, the first
+// character in the lowest byte: it goes into the row with one store. Built
+// in a register: a row text assembled byte by byte in memory and then read
+// as a whole would wait for those byte stores.
+using RowText = std::uint64_t;
 
-// A row's text, NUL-padded: one store into the row.
-inline Fun padded(std::string_view text) {
-    Fun f{};
+constexpr RowText rowText(std::string_view text) {
+    RowText t = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        f[i] = text[i];
+        t |= RowText{static_cast<unsigned char>(text[i])} << (8 * i);
     }
-    return f;
+    return t;
+}
+
+inline void storeRowText(std::array<char, 8>& fun, RowText t) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(fun.data(), &t, sizeof t);
+    } else {
+        for (std::size_t i = 0; i < fun.size(); ++i) {
+            fun[i] = static_cast<char>((t >> (8 * i)) & 0xFFU);
+        }
+    }
+}
+
+// A slot copied field by field: its fields were stored one by one, and a
+// copy in one wide load would wait for them.
+inline void copySlot(ArgSlot& to, const ArgSlot& from) {
+    to.Idx = from.Idx;
+    to.Value = from.Value;
 }
 
 // A function or comparison name of at most 7 ASCII characters.
@@ -132,7 +154,7 @@ class Compiler {
     [[nodiscard]] bool fail(const char* message);
     [[nodiscard]] bool fail(std::string message);
     [[nodiscard]] bool failAt(const char* message, std::int32_t pos);
-    [[nodiscard]] bool createRow(const Fun& fun, std::int32_t argTop, std::int64_t priLvl,
+    [[nodiscard]] bool createRow(RowText text, std::int32_t argTop, std::int64_t priLvl,
                                  std::int32_t pos, std::int32_t id);
     [[nodiscard]] bool tooManyRows();
 

@@ -37,50 +37,54 @@ inline void Compiler::linkRows(const ArgSlot& afterLast, Levels& level) {
     auto& et = p_.ET;
     const std::int32_t top = p_.ETTop;
     const auto row = [&et](std::int32_t r) -> EtRow& { return et[static_cast<std::size_t>(r)]; };
-    // Left neighbours by row; the stack's rows with their levels.
-    std::array<std::int32_t, clsExprParser::tableSize + 1> left; // written before read
-    std::array<std::int32_t, clsExprParser::tableSize + 1> stack;
-    std::array<std::int32_t, clsExprParser::tableSize + 1> stackLevel;
-    const auto link = [&](std::int32_t r, std::int32_t right) {
-        const std::int32_t l = left[static_cast<std::size_t>(r)];
-        if (l == 0 && right == 0) {
-            return; // the last row in evaluation order
-        }
+    // The stack's rows with their levels above row 0 of level -1, which
+    // stands for no neighbour: a row's left neighbour is the one below it.
+    std::array<std::int32_t, clsExprParser::tableSize + 2> stack; // written before read
+    std::array<std::int32_t, clsExprParser::tableSize + 2> stackLevel;
+    stack[0] = 0;
+    stackLevel[0] = -1;
+    std::size_t height = 1;
+    const auto link = [&](std::int32_t r, std::int32_t left, std::int32_t right) {
         EtRow& cur = row(r);
-        if (l != 0 && (right == 0 || level[static_cast<std::size_t>(l)] >=
-                                         level[static_cast<std::size_t>(right)])) {
-            cur.ArgOf = l;
-            cur.ArgIdx = row(l).ArgTop;
+        if (right == 0) {
+            cur.ArgOf = left;
+            cur.ArgIdx = row(left).ArgTop;
         } else {
             cur.ArgOf = right;
             cur.ArgIdx = 1;
         }
         row(cur.ArgOf).Arg[static_cast<std::size_t>(cur.ArgIdx - 1)].Idx = 0;
     };
-    std::size_t height = 0;
     std::int32_t bases = 0;
     for (std::int32_t r = 1; r <= top; ++r) {
         EtRow& cur = row(r);
         if (r < top) {
             const EtRow& next = row(r + 1);
-            cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)] =
-                r + 1 < top ? next.Arg[0] : afterLast;
+            copySlot(cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)],
+                     r + 1 < top ? next.Arg[0] : afterLast);
             if (next.Id == code::percent && code::isArithmetic(cur.Id)) [[unlikely]] {
-                p_.percentBases_[static_cast<std::size_t>(bases++)] = {r, cur.Arg[0]};
+                clsExprParser::PercentBase& base =
+                    p_.percentBases_[static_cast<std::size_t>(bases++)];
+                base.row = r;
+                copySlot(base.operand, cur.Arg[0]);
             }
         }
         const std::int32_t lvl = cur.PriLvl;
         level[static_cast<std::size_t>(r)] = lvl;
-        while (height > 0 && stackLevel[height - 1] >= lvl) {
-            link(stack[--height], r);
+        while (stackLevel[height - 1] >= lvl) {
+            --height;
+            // To the left one when its level is not lower, else to r.
+            const std::int32_t left = stack[height - 1];
+            link(stack[height], left, stackLevel[height - 1] >= lvl ? 0 : r);
         }
-        left[static_cast<std::size_t>(r)] = height > 0 ? stack[height - 1] : 0;
         stack[height] = r;
         stackLevel[height++] = lvl;
     }
     p_.percentBaseCount_ = bases;
-    while (height > 0) {
-        link(stack[--height], 0);
+    // The rest have no right neighbour; the one without a left neighbour is
+    // the last row in evaluation order.
+    for (; height > 2; --height) {
+        link(stack[height - 1], stack[height - 2], 0);
     }
 }
 
@@ -185,7 +189,8 @@ template <class RowAt> inline void Compiler::writeSteps(RowAt rowAt) {
 bool Compiler::linkTable() {
     // The token left at the end goes to the last row's last slot.
     EtRow& last = newest();
-    const ArgSlot afterLast = last.Arg[0];
+    ArgSlot afterLast;
+    copySlot(afterLast, last.Arg[0]);
     last.Arg[static_cast<std::size_t>(last.ArgTop - 1)] = ArgSlot{};
     if (!token_.empty()) {
         if (!StoreOperand(last.ArgTop)) {
