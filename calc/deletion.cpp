@@ -93,7 +93,9 @@ void Form1::Backspace() {
             }
             showCurrentLine();
             Text1.text = line::withBlank(curNumber);
-        } else if (controls::isDigit(c) || c == U'.') {
+        } else if (controls::isDigit(c) || c == U'.' ||
+                   (c == U'E' && (controls::isDigit(before) || before == U'.'))) {
+            // E: the exponent mark of a picked result such as 1.5E+20
             deleteDigitOrPoint(*this, c);
         } else if (c == U'(') {
             curNumber = U"(";

@@ -20,8 +20,8 @@ int characterAt(int xTwips);
 bool overNumber(const Text& line, int k);
 
 // The number picked with the pointer at character k: the test reads line,
-// the number is read from the text the label shows. nullopt when the pointer
-// is over no number.
+// the number is read from the text the label shows, a number in exponent form
+// whole. nullopt when the pointer is over no number.
 std::optional<Text> pickAt(const Text& line, const Text& shown, int k);
 
 } // namespace tape

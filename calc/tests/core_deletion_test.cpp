@@ -61,6 +61,10 @@ TEST(Deletion, PickedTexts) {
         {"52r", "52", "5", "5"},  // the root letter goes with its 2
         {"(0+", "", "(0", "0"},   // back to the bracket, which is not taken
         {"5s", "5s", "5s", "5s"}, // nothing to delete for an unknown letter
+        // the exponent mark of a picked result goes like a digit; a lone E stays
+        {"9.9999998E", "9.9999998E", "9.9999998", "9.9999998"},
+        {"2+.5E", ".5E", "2+.5", ".5"},
+        {"2*E", "E", "2*E", "E"},
         // a point after ")" (a sign change left the number "0") goes alone:
         // the ")" before it stays
         {"7*(-0.).", "0.", "7*(-0.)", "0"},

@@ -176,6 +176,30 @@ TEST_F(Picking, MoveOverAnythingButANumberChangesNothing) {
     }
 }
 
+// A result in exponent form is picked whole, from its mantissa or its
+// exponent, with its sign; a plain number beside it is not widened.
+TEST_F(Picking, ANumberInExponentFormIsPickedWhole) {
+    form.tape.append(U"1E+15*-3=-3E+15");
+    const struct {
+        int k;
+        const char32_t* picked;
+    } cases[] = {
+        {1, U"1E+15"}, {4, U"1E+15"}, {5, U"1E+15"}, {8, U"-3"}, {11, U"-3E+15"}, {15, U"-3E+15"},
+    };
+    for (const auto& c : cases) {
+        form.deyN_MouseMove(2, cell(c.k));
+        EXPECT_EQ(form.pickedNumber, c.picked) << c.k;
+    }
+    form.tape.append(U"2*1.5E-7=3E-7");
+    form.deyN_MouseMove(2, cell(5));
+    EXPECT_EQ(form.pickedNumber, U"1.5E-7");
+    form.curExpr = U"2+";
+    form.deyN_MouseUp(2, MouseButton::Left);
+    EXPECT_EQ(form.curExpr, U"2+1.5E-7");
+    form.deyN_MouseMove(2, cell(13));
+    EXPECT_EQ(form.pickedNumber, U"3E-7");
+}
+
 TEST_F(Picking, PickedZeroShowsNothingAndTransfersNothing) {
     form.tape.append(U"0+5=5");
     form.curExpr = U"2+";
