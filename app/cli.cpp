@@ -157,6 +157,10 @@ bool evaluateLines(LineEvaluator& evaluator, io::LineInput& in, io::Output& out,
     std::string_view line;
     result.clear();
     while (in.next(line)) {
+        // A line may end in CR LF.
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         allOk = evaluator.evaluate(line, result) && allOk;
         const bool waiting = in.waiting();
         if ((waiting || result.size() >= batch) && !writeOut(out, result, waiting)) {

@@ -21,9 +21,6 @@ class StreamInput final : public io::LineInput {
             return false;
         }
         line = text;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         return true;
     }
     bool waiting() override { return in.rdbuf()->in_avail() <= 0; }

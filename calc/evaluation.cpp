@@ -45,14 +45,17 @@ void tidyEnd(Form1& form) {
 
 void closeBrackets(Form1& form, bool lowerCount) {
     const std::int16_t passes = form.openBrackets;
-    for (std::int16_t k = 0; k < passes; ++k) {
-        if (form.inBracket) {
-            form.curExpr += U')';
-            form.showCurrentLine();
-        }
-        if (lowerCount) {
-            --form.openBrackets;
-        }
+    if (passes < 1) {
+        return;
+    }
+    if (form.inBracket) {
+        // The line is shown once with all its brackets: once per bracket
+        // took minutes for a pasted line of thousands of "(".
+        form.curExpr.append(static_cast<std::size_t>(passes), U')');
+        form.showCurrentLine();
+    }
+    if (lowerCount) {
+        form.openBrackets = 0;
     }
 }
 
