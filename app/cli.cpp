@@ -164,6 +164,10 @@ bool evaluateLines(LineEvaluator& evaluator, io::LineInput& in, io::Output& out,
         if (std::exchange(atStart, false) && line.starts_with("\xEF\xBB\xBF")) {
             line.remove_prefix(3);
         }
+        // A line may end in CR LF.
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         if (in.tooLong()) {
             result += "error: line too long\n";
             allOk = false;

@@ -69,9 +69,6 @@ class FdInput final : public io::LineInput {
         start += length + terminator;
         scanned = start;
         newlineKnown = false;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         return line;
     }
 

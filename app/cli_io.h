@@ -16,9 +16,8 @@ inline constexpr std::size_t maxLineBytes = 16 * 1024 * 1024;
 class LineInput {
   public:
     virtual ~LineInput() = default;
-    // The next line without its line feed and a carriage return before it;
-    // valid until the next call. False at the end of the input or when a
-    // read failed.
+    // The next line without its line feed; valid until the next call. False
+    // at the end of the input or when a read failed.
     virtual bool next(std::string_view& line) = 0;
     // True when no further line is at hand without a read that may wait.
     virtual bool waiting() = 0;

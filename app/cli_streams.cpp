@@ -22,9 +22,6 @@ class StreamInput final : public io::LineInput {
         }
         overlong = text.size() > io::maxLineBytes;
         line = overlong ? std::string_view() : std::string_view(text);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         return true;
     }
     bool waiting() override { return in.rdbuf()->in_avail() <= 0; }

@@ -5,9 +5,9 @@
 namespace app {
 namespace {
 
-// fromUtf8 gives a byte that is not part of valid UTF-8 as U+DC80..U+DCFF.
-constexpr char32_t strayByteFirst = 0xDC80;
-constexpr char32_t strayByteLast = 0xDCFF;
+// fromUtf8 gives a byte that is not part of valid UTF-8 as one of these.
+constexpr char32_t strayByteFirst = unicode::kByteEscapeBase + 0x80;
+constexpr char32_t strayByteLast = unicode::kByteEscapeBase + 0xFF;
 
 bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);

@@ -22,10 +22,6 @@ bool isSafe(const Decimal& d) {
     return d.count == 0 || (d.exponent >= -kSafeExponent && d.exponent <= kSafeExponent);
 }
 
-bool isBlankForValue(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\n';
-}
-
 __extension__ typedef unsigned __int128 Wide;
 
 constexpr std::uint64_t kLow = 100'000'000'000'000; // 10^14, the least 15-digit integer
@@ -244,7 +240,7 @@ class BlankSkipper {
   public:
     explicit BlankSkipper(std::u32string_view t) : text(t) {}
     char32_t peek() {
-        while (i < text.size() && isBlankForValue(text[i])) {
+        while (i < text.size() && controls::isBlankForValue(text[i])) {
             ++i;
         }
         return i < text.size() ? text[i] : U'\0';

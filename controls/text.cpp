@@ -11,10 +11,6 @@ namespace controls {
 
 namespace {
 
-bool isBlankForValue(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\n';
-}
-
 // A number just past the largest double, as the 15-digit text of that
 // value is, reads as the largest double; anything else beyond the range of a
 // double reads as 0.

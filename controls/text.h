@@ -26,6 +26,10 @@ Text trimRight(std::u32string_view text);
 // exponent (E or D, sign, digits); "&H" and "&O" read hexadecimal and octal
 // integers. Anything else ends the reading; no number gives 0.
 double valueOf(std::u32string_view text);
+// The blanks valueOf skips.
+inline bool isBlankForValue(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n';
+}
 
 bool isDigit(char32_t c);
 bool contains(std::u32string_view text, char32_t c);

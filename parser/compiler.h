@@ -174,6 +174,7 @@ class Compiler {
     // The rows' levels, by row.
     using Levels = std::array<std::int32_t, clsExprParser::tableSize + 1>;
     void linkRows(const ArgSlot& afterLast, Levels& level);
+    void linkOneOrTwoRows(const ArgSlot& afterLast);
     void orderRows(Order& order, const Levels& level);
     // Up to this many rows are ordered by insertion.
     static constexpr std::size_t fewRows = 17;

@@ -186,6 +186,38 @@ template <class RowAt> inline void Compiler::writeSteps(RowAt rowAt) {
     p_.varSlotCount_ = static_cast<std::int32_t>(count);
 }
 
+// The rule of linkRows for a table of one or two rows, the commonest: the
+// first row's result goes to the second when its level is not lower, else
+// the second's to the first.
+inline void Compiler::linkOneOrTwoRows(const ArgSlot& afterLast) {
+    EtRow& first = p_.ET[1];
+    p_.percentBaseCount_ = 0;
+    if (p_.ETTop == 1) {
+        writeSteps([](std::size_t) { return 1; });
+        return;
+    }
+    EtRow& second = p_.ET[2];
+    ArgSlot& firstLast = first.Arg[static_cast<std::size_t>(first.ArgTop - 1)];
+    copySlot(firstLast, afterLast);
+    if (second.Id == code::percent && code::isArithmetic(first.Id)) [[unlikely]] {
+        clsExprParser::PercentBase& base = p_.percentBases_[0];
+        base.row = 1;
+        copySlot(base.operand, first.Arg[0]);
+        p_.percentBaseCount_ = 1;
+    }
+    if (first.PriLvl >= second.PriLvl) {
+        first.ArgOf = 2;
+        first.ArgIdx = 1;
+        second.Arg[0].Idx = 0;
+        writeSteps([](std::size_t k) { return static_cast<std::int32_t>(k); });
+    } else {
+        second.ArgOf = 1;
+        second.ArgIdx = first.ArgTop;
+        firstLast.Idx = 0;
+        writeSteps([](std::size_t k) { return static_cast<std::int32_t>(3 - k); });
+    }
+}
+
 bool Compiler::linkTable() {
     // The token left at the end goes to the last row's last slot.
     EtRow& last = newest();
@@ -196,6 +228,10 @@ bool Compiler::linkTable() {
         if (!StoreOperand(last.ArgTop)) {
             return false;
         }
+    }
+    if (p_.ETTop <= 2) {
+        linkOneOrTwoRows(afterLast);
+        return true;
     }
     Levels level; // written before read
     linkRows(afterLast, level);

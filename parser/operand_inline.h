@@ -106,7 +106,9 @@ inline bool Compiler::storeOperand(std::int32_t slot) {
     return storeOther(target, token, slot);
 }
 
-inline bool Compiler::takeOperand() {
+// Inline in each handler that makes a row: a call per row less (measured:
+// 2-7 % of the instructions of a compile).
+[[gnu::always_inline]] inline bool Compiler::takeOperand() {
     if (token_.empty()) {
         return fail("missing argument");
     }

@@ -1,5 +1,7 @@
 #include "posix/file_write.h"
 
+#include "posix/write_all.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -20,20 +22,6 @@ namespace {
 
 WriteResult failure(int error) {
     return {reasonOf(error)};
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 fs::path folderOf(const fs::path& path) {

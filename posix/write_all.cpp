@@ -8,9 +8,12 @@ namespace posix {
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
-            if (n < 0 && errno == EINTR) {
-                continue;
+            if (n == 0) {
+                errno = EIO; // nothing taken: a failure that callers can report
             }
             return false;
         }

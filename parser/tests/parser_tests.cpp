@@ -284,6 +284,9 @@ TEST_P(CompileFailures, ReportTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, CompileFailures,
     testing::Values(FailCase{"|2", "abs symbols |.| mismatch"},
+                    // The bars are checked before anything else the text holds.
+                    FailCase{"foo(|x", "abs symbols |.| mismatch"},
+                    FailCase{"x+y|", "abs symbols |.| mismatch"},
                     FailCase{"2(3)", "Function <2> unknown at pos  2"},
                     FailCase{"foo(1)", "Function <foo> unknown at pos  4"},
                     FailCase{"sinh2(1)", "Function <sinh2> unknown at pos  6"},
@@ -489,6 +492,28 @@ TEST(Interface, VariableNames) {
     p.setVarValue(1, 1);
     p.setVarValue(2, 2);
     EXPECT_EQ(p.Eval(), 8);
+}
+
+// Names longer than 8 characters, names whose characters do not stand
+// together, names in a text that is not ASCII, and what a failed compile
+// leaves of the variables.
+TEST(Interface, VariableNamesHowEverWritten) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("abcdefghi+abcdefghj*abcdefghi"));
+    EXPECT_EQ(p.VarTop(), 2);
+    EXPECT_EQ(p.VarName(1), "abcdefghi");
+    EXPECT_EQ(p.VarName(2), "abcdefghj");
+    ASSERT_TRUE(p.StoreExpression("a b+ab"));
+    EXPECT_EQ(p.VarTop(), 1);
+    EXPECT_EQ(p.VarName(1), "ab");
+    ASSERT_TRUE(p.StoreExpression("x\xC3\xA9+a b*x\xC3\xA9"));
+    EXPECT_EQ(p.VarTop(), 2);
+    EXPECT_EQ(p.VarName(1), "x\xC3\xA9");
+    EXPECT_EQ(p.VarName(2), "ab");
+    EXPECT_EQ(p.argName(1, 1), "x\xC3\xA9");
+    EXPECT_FALSE(p.StoreExpression("x+y|"));
+    EXPECT_EQ(p.VarTop(), 0);
+    EXPECT_EQ(p.VarName(1), "");
 }
 
 TEST(Interface, AngleUnit) {
