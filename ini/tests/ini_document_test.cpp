@@ -25,7 +25,7 @@ constexpr const char* kHandWritten = "; my settings\r\n"
                                      "[Later]\r\n"
                                      "x=1\r\n";
 
-// Notepad and others begin a UTF-8 file with a byte order mark: the first
+// Some editors begin a UTF-8 file with a byte order mark: the first
 // section still counts, and the mark stays when the file is written.
 TEST(IniDocument, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
     Document doc("\xEF\xBB\xBF[Interface]\r\ncolor=Yellow\r\n");
