@@ -89,23 +89,6 @@ constexpr detail::RowText oneCharacter(char32_t c) {
     return c & 0xFFU;
 }
 
-std::int32_t operationId(char32_t c) {
-    switch (c) {
-    case '*':
-        return code::multiply;
-    case '/':
-        return code::divide;
-    case '\\':
-        return code::intDivide;
-    case '^':
-        return code::power;
-    case '!':
-        return code::fact;
-    default:
-        return code::percent;
-    }
-}
-
 } // namespace
 
 namespace detail {
@@ -225,6 +208,7 @@ bool Compiler::scan(std::size_t n) {
         const char32_t c = text[i];
         const auto pos = static_cast<std::int32_t>(i + 1);
         bool ok = true;
+        bool keepsComparison = false; // a row that takes an operand
         switch (classOf(c)) {
         case ordinary: {
             std::size_t end = i + 1;
@@ -252,32 +236,20 @@ bool Compiler::scan(std::size_t n) {
             break;
         case addSub:
             ok = addOrSign(c, pos);
-            ++i;
-            if (!ok) {
-                return false;
-            }
-            continue;
+            keepsComparison = true;
+            break;
         case operation:
             ok = operatorRow(c, pos);
-            ++i;
-            if (!ok) {
-                return false;
-            }
-            continue;
+            keepsComparison = true;
+            break;
         case semicolon:
             ok = secondArgument(pos);
-            ++i;
-            if (!ok) {
-                return false;
-            }
-            continue;
+            keepsComparison = true;
+            break;
         case compare:
             ok = comparison(c, pos);
-            ++i;
-            if (!ok) {
-                return false;
-            }
-            continue;
+            keepsComparison = true;
+            break;
         case letterXyz:
             if (token_.empty()) {
                 token_.append(text + i, 1);
@@ -289,7 +261,9 @@ bool Compiler::scan(std::size_t n) {
         if (!ok) {
             return false;
         }
-        cmpOp_.size = 0;
+        if (!keepsComparison) {
+            cmpOp_.size = 0;
+        }
         ++i;
     }
     return true;
@@ -371,7 +345,7 @@ inline bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
     endSigns(depth_);
     const bool postfix = c == '!' || c == '%';
     const std::int64_t r = c == '^' ? rank::power : (postfix ? rank::postfix : rank::multiplying);
-    if (!createRow(oneCharacter(c), postfix ? 1 : 2, level() + r, pos, operationId(c))) {
+    if (!createRow(oneCharacter(c), postfix ? 1 : 2, level() + r, pos, operatorCode(c))) {
         return false;
     }
     if (postfix) {

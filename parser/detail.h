@@ -41,6 +41,36 @@ FunctionInfo lookupFunction(std::string_view name);
 // first character in the lowest byte; 0 finds none.
 FunctionInfo lookupPackedName(std::uint64_t key);
 std::int32_t FunctionId(std::string_view text);
+// The code of an operator written as one character; code::none for any
+// other character.
+constexpr std::int32_t operatorCode(char32_t c) {
+    switch (c) {
+    case '+':
+        return code::add;
+    case '-':
+        return code::subtract;
+    case '*':
+        return code::multiply;
+    case '/':
+        return code::divide;
+    case '%':
+        return code::percent;
+    case '\\':
+        return code::intDivide;
+    case '^':
+        return code::power;
+    case '!':
+        return code::fact;
+    case '>':
+        return code::greater;
+    case '<':
+        return code::less;
+    case '=':
+        return code::equal;
+    default:
+        return code::none;
+    }
+}
 
 // Integer conversions; false when the value leaves the range (NaN too).
 [[nodiscard]] bool toInt32(double x, std::int32_t& out);

@@ -203,31 +203,9 @@ FunctionInfo lookupFunction(std::string_view name) {
 
 std::int32_t FunctionId(std::string_view text) {
     if (text.size() == 1) {
-        switch (text[0]) {
-        case '+':
-            return code::add;
-        case '-':
-            return code::subtract;
-        case '*':
-            return code::multiply;
-        case '/':
-            return code::divide;
-        case '%':
-            return code::percent;
-        case '\\':
-            return code::intDivide;
-        case '^':
-            return code::power;
-        case '!':
-            return code::fact;
-        case '>':
-            return code::greater;
-        case '<':
-            return code::less;
-        case '=':
-            return code::equal;
-        default:
-            break;
+        const std::int32_t id = operatorCode(static_cast<unsigned char>(text[0]));
+        if (id != code::none) {
+            return id;
         }
     } else if (text == ">=" || text == "=>") {
         return code::greaterEqual;
