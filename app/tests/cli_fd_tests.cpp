@@ -62,6 +62,28 @@ Outcome runOnStreams(const app::Arguments& arguments, const std::string& input) 
     return {status, out.str(), err.str()};
 }
 
+// The input written into a pipe in pieces of the given size by a thread
+// of its own, as a program writes it.
+Outcome runThroughPipe(const app::Arguments& arguments, const std::string& input,
+                       std::size_t piece) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {-1, {}, {}};
+    }
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < input.size(); at += piece) {
+            const std::string_view part = std::string_view(input).substr(at, piece);
+            EXPECT_EQ(write(ends[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
+        }
+        close(ends[1]);
+    });
+    Outcome got = runOnDescriptors(arguments, ends[0]);
+    writer.join();
+    close(ends[0]);
+    return got;
+}
+
 // Lines that cross the reader's 64 KiB blocks: a carriage return and its
 // line feed on either side of a block's end, lines longer than two blocks
 // whose text shows in what they give, errors, a stray byte, blank lines and
@@ -99,19 +121,7 @@ TEST(CliDescriptors, GiveWhatStreamsGiveFromAFile) {
 TEST(CliDescriptors, GiveWhatStreamsGiveFromAPipe) {
     const std::string input = awkwardInput();
     const app::Arguments arguments = argumentsOf({"-e", "-", "--raw"});
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    std::thread writer([&] {
-        for (std::size_t at = 0; at < input.size(); at += 1000) {
-            const std::string_view piece = std::string_view(input).substr(at, 1000);
-            ASSERT_EQ(write(ends[1], piece.data(), piece.size()),
-                      static_cast<ssize_t>(piece.size()));
-        }
-        close(ends[1]);
-    });
-    const Outcome got = runOnDescriptors(arguments, ends[0]);
-    writer.join();
-    close(ends[0]);
+    const Outcome got = runThroughPipe(arguments, input, 1000);
     expectSame(got, runOnStreams(arguments, input));
 }
 
@@ -145,19 +155,7 @@ TEST(CliDescriptors, ALineOverTheLimitIsAnErrorOfItsOwn) {
     input += std::string(app::io::maxLineBytes - 2, ' ') + "+3\r\n"; // one over with its CR
     input += "4*5\n" + std::string(app::io::maxLineBytes + 1, '7');  // over, at the end
     const app::Arguments arguments = argumentsOf({"-e", "-"});
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    std::thread writer([&] {
-        for (std::size_t at = 0; at < input.size(); at += 1 << 20) {
-            const std::string_view piece = std::string_view(input).substr(at, 1 << 20);
-            ASSERT_EQ(write(ends[1], piece.data(), piece.size()),
-                      static_cast<ssize_t>(piece.size()));
-        }
-        close(ends[1]);
-    });
-    const Outcome got = runOnDescriptors(arguments, ends[0]);
-    writer.join();
-    close(ends[0]);
+    const Outcome got = runThroughPipe(arguments, input, 1 << 20);
     EXPECT_EQ(got.out, "2\n2\nerror: line too long\n20\nerror: line too long\n");
     EXPECT_EQ(got.status, 1);
     expectSame(got, runOnStreams(arguments, input));
