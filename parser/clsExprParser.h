@@ -15,6 +15,7 @@ namespace parser {
 
 namespace detail {
 class Compiler;
+template <class CharT> class Pass;
 } // namespace detail
 
 // Raised by Zeta_ only; every other failure travels as a result.
@@ -107,6 +108,7 @@ class clsExprParser {
 
   private:
     friend class detail::Compiler;
+    template <class CharT> friend class detail::Pass;
 
     // A variable record: its name (UTF-8) is a slice of expression_ when the
     // text is ASCII, else of varNames_; its Value lives in cells_ at the same
@@ -255,9 +257,15 @@ class clsExprParser {
     void catchUpTable();
 
     // Compile buffers, kept so that compiling reuses their storage.
+    // The compiler's buffers: the decoded text of a text that is not ASCII,
+    // tokens that do not stand together in the text (of either kind of
+    // text), a byte token widened for the rarer readings.
     std::u32string text_;
     std::u32string token_;
     std::u32string savedToken_;
+    std::string byteToken_;
+    std::string savedByteToken_;
+    std::u32string wideToken_;
     std::string nameBuf_;
     std::string varNames_; // the names of a text that is not ASCII
 };

@@ -31,7 +31,7 @@ enum Class : std::uint8_t {
 };
 
 constexpr auto classes = [] {
-    std::array<Class, 128> t{};
+    std::array<Class, 256> t{};
     const auto set = [&t](std::string_view chars, Class k) {
         for (const char c : chars) {
             t[static_cast<unsigned char>(c)] = k;
@@ -49,6 +49,10 @@ constexpr auto classes = [] {
     return t;
 }();
 
+Class classOf(char c) {
+    return classes[static_cast<unsigned char>(c)];
+}
+
 Class classOf(char32_t c) {
     return c < 128 ? classes[c] : ordinary;
 }
@@ -58,11 +62,11 @@ constexpr std::size_t maxTextLength = 100'000'000;
 
 constexpr std::size_t shortText = 4096;
 
-constexpr const char* barsMismatch = "abs symbols |.| mismatch";
+constexpr const char* barsMismatchText = "abs symbols |.| mismatch";
 
-std::size_t barsIn(std::u32string_view text) {
+template <class CharT> std::size_t barsIn(std::basic_string_view<CharT> text) {
     std::size_t bars = 0;
-    for (const char32_t c : text) {
+    for (const CharT c : text) {
         bars += c == '|' ? 1 : 0;
     }
     return bars;
@@ -92,15 +96,6 @@ constexpr detail::RowText oneCharacter(char32_t c) {
 } // namespace
 
 namespace detail {
-
-void Token::appendElsewhere(const char32_t* from, std::size_t n) {
-    if (at_ != buffer_.data()) {
-        buffer_.assign(at_, size_);
-    }
-    buffer_.append(from, n);
-    at_ = buffer_.data();
-    size_ = buffer_.size();
-}
 
 bool Compiler::fail(const char* message) {
     p_.errorDescription_ = message;
@@ -161,39 +156,48 @@ void Compiler::reset() {
     }
     p_.AngleFactor = 1;
     p_.errorDescription_.clear();
-    token_.clear();
-    p_.savedToken_.clear();
 }
 
-bool Compiler::run() {
+bool Compiler::run(clsExprParser& parser) {
+    const std::string& bytes = parser.expression_;
+    if (unicode::isAscii(bytes)) {
+        return Pass<char>(parser, bytes, parser.byteToken_, parser.savedByteToken_).compile();
+    }
+    unicode::decodeUtf8(bytes, parser.text_);
+    return Pass<char32_t>(parser, parser.text_, parser.token_, parser.savedToken_).compile();
+}
+
+bool Compiler::barsMismatch() {
+    // As if the pass had not run.
+    p_.ETTop = 0;
+    p_.varTop_ = 0;
+    p_.varNames_.clear();
+    return fail(barsMismatchText);
+}
+
+template <class CharT> bool Pass<CharT>::compile() {
     reset();
-    std::u32string& text = p_.text_;
-    asciiText_ = unicode::decodeUtf8(p_.expression_, text);
-    text_ = text.data();
-    const std::size_t n = text.size();
+    savedToken_.clear();
+    const std::size_t n = text_.size();
     if (n > maxTextLength) {
         return fail("expression too long");
     }
     // The bars of a short text are counted as the pass meets them; any
     // other text is counted first.
-    bars_ = n <= shortText ? 0 : barsIn(text);
+    bars_ = n <= shortText ? 0 : barsIn(text_);
     if (bars_ % 2 != 0) {
-        return fail(barsMismatch);
+        return fail(barsMismatchText);
     }
-    const bool scanned = scan(n);
+    const bool scanned = scan();
     if (n <= shortText) {
         if (!scanned) {
-            bars_ = barsIn(text);
+            bars_ = barsIn(text_);
         }
         if (bars_ % 2 != 0) {
-            // As if the pass had not run.
-            p_.ETTop = 0;
-            p_.varTop_ = 0;
-            p_.varNames_.clear();
-            return fail(barsMismatch);
+            return barsMismatch();
         }
     }
-    return scanned && finish();
+    return scanned && finishPass();
 }
 
 // One step per character by its class (a dense dispatch that reads best
@@ -201,11 +205,12 @@ bool Compiler::run() {
 // operator open for the next one; any other ends it. A run of characters
 // that only extend the token goes in at once: after each of them the step
 // would only end a comparison operator.
-bool Compiler::scan(std::size_t n) {
-    const char32_t* const text = text_;
+template <class CharT> bool Pass<CharT>::scan() {
+    const CharT* const text = text_.data();
+    const std::size_t n = text_.size();
     std::size_t i = 0;
     while (i < n) {
-        const char32_t c = text[i];
+        const CharT c = text[i];
         const auto pos = static_cast<std::int32_t>(i + 1);
         bool ok = true;
         bool keepsComparison = false; // a row that takes an operand
@@ -235,11 +240,11 @@ bool Compiler::scan(std::size_t n) {
             ok = bar(pos);
             break;
         case addSub:
-            ok = addOrSign(c, pos);
+            ok = addOrSign(codeOf(c), pos);
             keepsComparison = true;
             break;
         case operation:
-            ok = operatorRow(c, pos);
+            ok = operatorRow(codeOf(c), pos);
             keepsComparison = true;
             break;
         case semicolon:
@@ -247,7 +252,7 @@ bool Compiler::scan(std::size_t n) {
             keepsComparison = true;
             break;
         case compare:
-            ok = comparison(c, pos);
+            ok = comparison(codeOf(c), pos);
             keepsComparison = true;
             break;
         case letterXyz:
@@ -271,16 +276,16 @@ bool Compiler::scan(std::size_t n) {
 
 // After a name: a function row, or the name of a two-argument function
 // kept for its ";".
-inline bool Compiler::openBracket(std::int32_t pos) {
+template <class CharT> inline bool Pass<CharT>::openBracket(std::int32_t pos) {
     ++depth_;
     // The row's text as written and the name folded for the lookup in one
     // pass; a listed name is ASCII and at most 7 characters.
-    const Chars token = token_.view();
+    const View token = token_.view();
     RowText name = 0;
     std::uint64_t key = 0;
     if (token.size() <= 7) {
         for (std::size_t i = 0; i < token.size(); ++i) {
-            const char32_t c = token[i];
+            const char32_t c = codeOf(token[i]);
             const char32_t lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
             if (lower <= ' ' || lower >= 0x7F) {
                 key = 0;
@@ -304,9 +309,13 @@ inline bool Compiler::openBracket(std::int32_t pos) {
     return true;
 }
 
-bool Compiler::unknownFunction(std::int32_t pos) {
+template <class CharT> bool Pass<CharT>::unknownFunction(std::int32_t pos) {
     std::string message = "Function <";
-    unicode::appendUtf8(token_.view(), message);
+    if constexpr (sizeof(CharT) == 1) {
+        message.append(token_.view());
+    } else {
+        unicode::appendUtf8(token_.view(), message);
+    }
     return fail(message + "> unknown at pos " + posText(pos));
 }
 
@@ -319,11 +328,11 @@ inline bool Compiler::closeBracket(std::int32_t pos) {
     return true;
 }
 
-inline bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
+template <class CharT> inline bool Pass<CharT>::addOrSign(char32_t c, std::int32_t pos) {
     const std::size_t size = token_.size();
-    const char32_t last = size >= 2 ? token_.data()[size - 1] : 0;
-    if ((last == 'E' || last == 'e') && ExponentSignPending(token_)) {
-        token_.append(text_ + pos - 1, 1);
+    const char32_t last = size >= 2 ? codeOf(token_.data()[size - 1]) : 0;
+    if ((last == 'E' || last == 'e') && ExponentSignPending(token_.view())) {
+        token_.append(text_.data() + pos - 1, 1);
         cmpOp_.size = 0;
         return true;
     }
@@ -336,12 +345,13 @@ inline bool Compiler::addOrSign(char32_t c, std::int32_t pos) {
         return false;
     }
     signs_[static_cast<std::size_t>(signCount_++)] = {depth_, p_.ETTop};
-    token_.refer(U"0"); // the row computes 0 + x or 0 - x
+    static constexpr CharT zero[] = {'0', '\0'};
+    token_.refer(View(zero, 1)); // the row computes 0 + x or 0 - x
     return takeOperand();
 }
 
 // "*", "/", "\", "^" and the postfix "!" and "%".
-inline bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
+template <class CharT> inline bool Pass<CharT>::operatorRow(char32_t c, std::int32_t pos) {
     endSigns(depth_);
     const bool postfix = c == '!' || c == '%';
     const std::int64_t r = c == '^' ? rank::power : (postfix ? rank::postfix : rank::multiplying);
@@ -349,13 +359,13 @@ inline bool Compiler::operatorRow(char32_t c, std::int32_t pos) {
         return false;
     }
     if (postfix) {
-        p_.savedToken_.assign(token_.view());
+        savedToken_.assign(token_.view());
     }
     return takeOperand();
 }
 
 // ";": the row of the pending two-argument function.
-inline bool Compiler::secondArgument(std::int32_t pos) {
+template <class CharT> inline bool Pass<CharT>::secondArgument(std::int32_t pos) {
     if (pendingFun_.empty()) {
         return failAt("syntax error at pos:", pos);
     }
@@ -368,7 +378,7 @@ inline bool Compiler::secondArgument(std::int32_t pos) {
 }
 
 // A bar after an operand closes, any other opens an "abs" row.
-inline bool Compiler::bar(std::int32_t pos) {
+template <class CharT> inline bool Pass<CharT>::bar(std::int32_t pos) {
     ++bars_;
     if (!token_.empty()) {
         return closeBracket(pos);
@@ -379,7 +389,7 @@ inline bool Compiler::bar(std::int32_t pos) {
 
 // The first comparison character makes the row; a second one directly
 // after it extends the operator.
-inline bool Compiler::comparison(char32_t c, std::int32_t pos) {
+template <class CharT> inline bool Pass<CharT>::comparison(char32_t c, std::int32_t pos) {
     const bool first = cmpOp_.empty();
     if (first) {
         endSigns(depth_);
@@ -407,9 +417,9 @@ inline bool Compiler::comparison(char32_t c, std::int32_t pos) {
 }
 
 // x, y or z after a number: "*" is implied and the letter read again.
-inline bool Compiler::impliedProduct(std::int32_t pos, bool& ok) {
-    if (!IsNumber(token_)) {
-        token_.append(text_ + pos - 1, 1);
+template <class CharT> inline bool Pass<CharT>::impliedProduct(std::int32_t pos, bool& ok) {
+    if (!IsNumber(token_.view())) {
+        token_.append(text_.data() + pos - 1, 1);
         return false;
     }
     endSigns(depth_);
@@ -418,7 +428,7 @@ inline bool Compiler::impliedProduct(std::int32_t pos, bool& ok) {
     return ok;
 }
 
-bool Compiler::finish() {
+template <class CharT> bool Pass<CharT>::finishPass() {
     if (depth_ > 0) {
         return fail("Not enough closing brackets");
     }
@@ -427,7 +437,15 @@ bool Compiler::finish() {
             return false;
         }
     }
-    return linkTable();
+    // The token left at the end goes to the last row's last slot.
+    EtRow& last = newest();
+    ArgSlot afterLast;
+    copySlot(afterLast, last.Arg[0]);
+    last.Arg[static_cast<std::size_t>(last.ArgTop - 1)] = ArgSlot{};
+    if (!token_.empty() && !storeOperand(last.ArgTop)) {
+        return false;
+    }
+    return linkTable(afterLast);
 }
 
 } // namespace detail
@@ -455,7 +473,7 @@ bool clsExprParser::StoreExpression(std::string_view strExpr) {
 }
 
 bool clsExprParser::Compile() {
-    return detail::Compiler(*this).run();
+    return detail::Compiler::run(*this);
 }
 
 } // namespace parser

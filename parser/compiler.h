@@ -46,13 +46,21 @@ inline void copySlot(ArgSlot& to, const ArgSlot& from) {
     to.Value = from.Value;
 }
 
+// A character's code, whichever kind of text it comes from.
+constexpr char32_t codeOf(char c) {
+    return static_cast<unsigned char>(c);
+}
+constexpr char32_t codeOf(char32_t c) {
+    return c;
+}
+
 // A function or comparison name of at most 7 ASCII characters.
 struct SmallName {
     std::array<char, 8> text{};
     std::size_t size = 0;
     std::string_view view() const { return {text.data(), size}; }
     bool empty() const { return size == 0; }
-    void assign(Chars name) {
+    template <class CharT> void assign(std::basic_string_view<CharT> name) {
         size = name.size();
         for (std::size_t i = 0; i < size; ++i) {
             text[i] = static_cast<char>(name[i]);
@@ -63,22 +71,23 @@ struct SmallName {
 // The characters collected since the last operator: a slice of the text
 // while they stand together there (blanks are never part of it), else in a
 // buffer of the parser's own.
-class Token {
+template <class CharT> class Token {
   public:
-    explicit Token(std::u32string& buffer) : buffer_(buffer) {}
-    Chars view() const { return {at_, size_}; }
-    operator Chars() const { return view(); }
+    using View = std::basic_string_view<CharT>;
+    explicit Token(std::basic_string<CharT>& buffer) : buffer_(buffer) {}
+    View view() const { return {at_, size_}; }
+    operator View() const { return view(); }
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
-    const char32_t* data() const { return at_; }
+    const CharT* data() const { return at_; }
     void clear() { size_ = 0; }
     // Characters that stay in place while the token is in use.
-    void refer(Chars text) {
+    void refer(View text) {
         at_ = text.data();
         size_ = text.size();
     }
     // The n characters at `from`, a place in the text.
-    void append(const char32_t* from, std::size_t n) {
+    void append(const CharT* from, std::size_t n) {
         if (size_ == 0) {
             at_ = from;
             size_ = n;
@@ -90,31 +99,37 @@ class Token {
     }
 
   private:
-    void appendElsewhere(const char32_t* from, std::size_t n);
+    void appendElsewhere(const CharT* from, std::size_t n) {
+        if (at_ != buffer_.data()) {
+            buffer_.assign(at_, size_);
+        }
+        buffer_.append(from, n);
+        at_ = buffer_.data();
+        size_ = buffer_.size();
+    }
 
-    std::u32string& buffer_;
-    const char32_t* at_ = nullptr;
+    std::basic_string<CharT>& buffer_;
+    const CharT* at_ = nullptr;
     std::size_t size_ = 0;
 };
 
-// One compile of the parser's stored expression into its table. Signs get a
+// One compile of the parser's stored expression into its table: the state
+// of the pass, the making of rows and the steps after the pass. Signs get a
 // bracket level of their own: a sign and its operand are levelled as if both
 // stood in a further pair of brackets that closes where the operand ends, so
 // "-(2+3)" and "--2" negate the whole operand before any operator takes it.
 // For a sign before a plain operand this is the usual level 10(d + 1) + 2.
 class Compiler {
   public:
-    explicit Compiler(clsExprParser& parser) : p_(parser), token_(parser.token_) {}
+    // An ASCII text is read byte by byte, any other as decoded characters.
+    [[nodiscard]] static bool run(clsExprParser& parser);
 
-    [[nodiscard]] bool run();
+  protected:
+    explicit Compiler(clsExprParser& parser) : p_(parser) {}
 
-  private:
     using Order = std::array<std::int32_t, clsExprParser::tableSize + 1>;
 
     clsExprParser& p_;
-    Token token_;
-    const char32_t* text_ = nullptr;
-    bool asciiText_ = false; // every character is one byte of expression_
     std::size_t bars_ = 0;
     std::int64_t depth_ = 0;
     SmallName pendingFun_;
@@ -137,18 +152,9 @@ class Compiler {
     EtRow& newest() { return p_.ET[static_cast<std::size_t>(p_.ETTop)]; }
 
     void reset();
-    [[nodiscard]] bool scan(std::size_t n);
-    [[nodiscard]] bool openBracket(std::int32_t pos);
-    [[nodiscard]] bool unknownFunction(std::int32_t pos);
+    // The bar count of a failed or unbalanced pass.
+    [[nodiscard]] bool barsMismatch();
     [[nodiscard]] bool closeBracket(std::int32_t pos);
-    [[nodiscard]] bool addOrSign(char32_t c, std::int32_t pos);
-    [[nodiscard]] bool operatorRow(char32_t c, std::int32_t pos);
-    [[nodiscard]] bool secondArgument(std::int32_t pos);
-    [[nodiscard]] bool bar(std::int32_t pos);
-    [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
-    // False when the letter only extends the token.
-    [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& failed);
-    [[nodiscard]] bool finish();
 
     // The message, false; out of line, so that no step builds a text.
     [[nodiscard]] bool fail(const char* message);
@@ -158,19 +164,14 @@ class Compiler {
                                  std::int32_t pos, std::int32_t id);
     [[nodiscard]] bool tooManyRows();
 
-    // operands.cpp. A row made at this character takes the token as its
-    // first operand.
-    [[nodiscard]] bool takeOperand();
-    // Into slot (1 or 2) of the newest row; a name links that slot.
-    [[nodiscard]] bool StoreOperand(std::int32_t slot);
-    [[nodiscard]] bool storeOperand(std::int32_t slot);
+    // operands.cpp: the readings of a token that is neither a plain number
+    // nor a plain name, and new variables.
     [[nodiscard]] bool storeOther(ArgSlot& target, Chars token, std::int32_t slot);
-    [[nodiscard]] bool addAsciiName(ArgSlot& target, Chars name, std::uint64_t key);
     [[nodiscard]] bool AddVariable(Chars name, std::int32_t slot);
     void copyName(clsExprParser::Variable& var, Chars name);
 
     // link_rows.cpp: the steps after the pass over the characters.
-    [[nodiscard]] bool linkTable();
+    [[nodiscard]] bool linkTable(const ArgSlot& afterLast);
     // The rows' levels, by row.
     using Levels = std::array<std::int32_t, clsExprParser::tableSize + 1>;
     void linkRows(const ArgSlot& afterLast, Levels& level);
@@ -182,6 +183,44 @@ class Compiler {
     void orderFewRows(FewKeys& keys, const Levels& level);
     void orderByLevels(Order& order);
     template <class RowAt> void writeSteps(RowAt rowAt);
+};
+
+// The pass over the characters of one kind of text: bytes (char) for an
+// ASCII text, decoded characters (char32_t) for any other (compile.cpp,
+// operand_inline.h).
+template <class CharT> class Pass : public Compiler {
+  public:
+    using View = std::basic_string_view<CharT>;
+    Pass(clsExprParser& parser, View text, std::basic_string<CharT>& tokenBuffer,
+         std::basic_string<CharT>& savedToken)
+        : Compiler(parser), text_(text), token_(tokenBuffer), savedToken_(savedToken) {}
+
+    [[nodiscard]] bool compile();
+
+  private:
+    View text_;
+    Token<CharT> token_;
+    std::basic_string<CharT>& savedToken_;
+
+    [[nodiscard]] bool scan();
+    [[nodiscard]] bool openBracket(std::int32_t pos);
+    [[nodiscard]] bool unknownFunction(std::int32_t pos);
+    [[nodiscard]] bool addOrSign(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool operatorRow(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool secondArgument(std::int32_t pos);
+    [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
+    [[nodiscard]] bool bar(std::int32_t pos);
+    // False when the letter only extends the token.
+    [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& failed);
+    [[nodiscard]] bool finishPass();
+
+    // A row made at this character takes the token as its first operand.
+    [[nodiscard]] bool takeOperand();
+    // Into slot (1 or 2) of the newest row; a name links that slot.
+    [[nodiscard]] bool storeOperand(std::int32_t slot);
+    // A new variable of an ASCII name: a slice of an ASCII text mostly.
+    [[nodiscard]] bool newAsciiName(ArgSlot& target, View name, std::uint64_t key);
+    [[nodiscard]] bool storeOtherOf(ArgSlot& target, View token, std::int32_t slot);
 };
 
 } // namespace parser::detail

@@ -18,13 +18,18 @@ inline constexpr double eulerConst = 0.577215664901533;
 
 // literals.cpp
 [[nodiscard]] bool IsLetter(Chars text);
+// Each reading of decoded characters has a twin for the bytes of an ASCII
+// text where the compiler's pass needs it.
 [[nodiscard]] bool IsNumber(Chars text);
+[[nodiscard]] bool IsNumber(std::string_view text);
 // Value of the longest leading part of the text that follows the number
 // syntax; 0 when there is none.
 double leadingNumber(Chars text);
 // IsNumber and the value in one pass.
 [[nodiscard]] bool readNumber(Chars text, double& value);
+[[nodiscard]] bool readNumber(std::string_view text, double& value);
 [[nodiscard]] bool ExponentSignPending(Chars token);
+[[nodiscard]] bool ExponentSignPending(std::string_view token);
 // On a unit missing from the unit table, sets error to the unit message.
 [[nodiscard]] bool ParseUnitNumber(Chars text, double& value, std::string& error);
 [[nodiscard]] bool ParseAngleDMS(Chars text, double& value);

@@ -218,17 +218,7 @@ inline void Compiler::linkOneOrTwoRows(const ArgSlot& afterLast) {
     }
 }
 
-bool Compiler::linkTable() {
-    // The token left at the end goes to the last row's last slot.
-    EtRow& last = newest();
-    ArgSlot afterLast;
-    copySlot(afterLast, last.Arg[0]);
-    last.Arg[static_cast<std::size_t>(last.ArgTop - 1)] = ArgSlot{};
-    if (!token_.empty()) {
-        if (!StoreOperand(last.ArgTop)) {
-            return false;
-        }
-    }
+bool Compiler::linkTable(const ArgSlot& afterLast) {
     if (p_.ETTop <= 2) {
         linkOneOrTwoRows(afterLast);
         return true;

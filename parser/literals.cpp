@@ -18,7 +18,7 @@ bool isDigit(char32_t c) {
 }
 
 // Length of the longest leading part that follows the number syntax.
-std::size_t numberLength(Chars t) {
+template <class CharT> std::size_t numberLength(std::basic_string_view<CharT> t) {
     std::size_t i = 0;
     std::size_t digits = 0;
     bool point = false;
@@ -54,7 +54,7 @@ std::size_t numberLength(Chars t) {
 // The value of text that follows the number syntax in full. A magnitude
 // beyond the double range reads as infinity (the evaluation then fails),
 // one below it as 0.
-double numberValue(Chars t) {
+template <class CharT> double numberValue(std::basic_string_view<CharT> t) {
     // Up to 15 digits an integer converts exactly.
     if (t.size() <= 15) {
         std::int64_t whole = 0;
@@ -184,26 +184,17 @@ bool unitFactor(Chars unit, double& factor) {
     return false;
 }
 
-} // namespace
-
-bool IsLetter(Chars text) {
-    if (text.empty()) {
-        return false;
-    }
-    const char32_t c = text[0];
-    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsNumber(Chars text) {
+template <class CharT> bool isNumberOf(std::basic_string_view<CharT> text) {
     return !text.empty() && numberLength(text) == text.size();
 }
 
-double leadingNumber(Chars text) {
-    const std::size_t n = numberLength(text);
-    return n == 0 ? 0.0 : numberValue(text.substr(0, n));
+template <class CharT> bool exponentSignPendingOf(std::basic_string_view<CharT> token) {
+    const std::size_t n = token.size();
+    return n >= 2 && (token[n - 1] == 'E' || token[n - 1] == 'e') &&
+           isNumberOf(token.substr(0, n - 1));
 }
 
-bool readNumber(Chars text, double& value) {
+template <class CharT> bool readNumberOf(std::basic_string_view<CharT> text, double& value) {
     const std::size_t n = text.size();
     // One pass: the digits as a whole number and the power of ten.
     std::uint64_t digits = 0;
@@ -252,10 +243,43 @@ bool readNumber(Chars text, double& value) {
     return true;
 }
 
+} // namespace
+
+bool IsLetter(Chars text) {
+    if (text.empty()) {
+        return false;
+    }
+    const char32_t c = text[0];
+    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsNumber(Chars text) {
+    return isNumberOf(text);
+}
+
+bool IsNumber(std::string_view text) {
+    return isNumberOf(text);
+}
+
+bool readNumber(Chars text, double& value) {
+    return readNumberOf(text, value);
+}
+
+bool readNumber(std::string_view text, double& value) {
+    return readNumberOf(text, value);
+}
+
 bool ExponentSignPending(Chars token) {
-    const std::size_t n = token.size();
-    return n >= 2 && (token[n - 1] == 'E' || token[n - 1] == 'e') &&
-           IsNumber(token.substr(0, n - 1));
+    return exponentSignPendingOf(token);
+}
+
+bool ExponentSignPending(std::string_view token) {
+    return exponentSignPendingOf(token);
+}
+
+double leadingNumber(Chars text) {
+    const std::size_t n = numberLength(text);
+    return n == 0 ? 0.0 : numberValue(text.substr(0, n));
 }
 
 bool ParseUnitNumber(Chars text, double& value, std::string& error) {

@@ -21,14 +21,15 @@ enum class NameKind : std::uint8_t { other, ascii, wide };
 
 // A name that only a variable can be: no unit reading starts with a letter
 // other than E or e, and only the marks make an angle.
-inline NameKind plainName(Chars token) {
-    const char32_t first = token[0];
+template <class CharT> NameKind plainName(std::basic_string_view<CharT> token) {
+    const char32_t first = codeOf(token[0]);
     if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') ||
         first == 'e' || first == 'E' || token.size() == 2) {
         return NameKind::other;
     }
     NameKind kind = NameKind::ascii;
-    for (const char32_t c : token) {
+    for (const CharT ch : token) {
+        const char32_t c = codeOf(ch);
         if (c >= 0x80 || c == '\'' || c == '"') {
             if (c == U'\u00B0' || c == '\'' || c == '"') {
                 return NameKind::other;
@@ -40,22 +41,22 @@ inline NameKind plainName(Chars token) {
 }
 
 // The first 8 characters of an ASCII name, one per byte.
-inline std::uint64_t packAscii(Chars name) {
+template <class CharT> std::uint64_t packAscii(std::basic_string_view<CharT> name) {
     std::uint64_t key = 0;
     const std::size_t n = name.size() < 8 ? name.size() : 8;
     for (std::size_t i = 0; i < n; ++i) {
-        key |= std::uint64_t{name[i]} << (8 * i);
+        key |= std::uint64_t{codeOf(name[i])} << (8 * i);
     }
     return key;
 }
 
 // An ASCII name against a stored one.
-inline bool sameAscii(Chars name, std::string_view stored) {
+template <class CharT> bool sameAscii(std::basic_string_view<CharT> name, std::string_view stored) {
     if (stored.size() != name.size()) {
         return false;
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] != static_cast<unsigned char>(stored[i])) {
+        if (codeOf(name[i]) != static_cast<unsigned char>(stored[i])) {
             return false;
         }
     }
@@ -64,10 +65,10 @@ inline bool sameAscii(Chars name, std::string_view stored) {
 
 } // namespace operand
 
-inline bool Compiler::storeOperand(std::int32_t slot) {
+template <class CharT> inline bool Pass<CharT>::storeOperand(std::int32_t slot) {
     ArgSlot& target = newest().Arg[static_cast<std::size_t>(slot - 1)];
-    const Chars token = token_.view();
-    const char32_t first = token[0];
+    const View token = token_.view();
+    const char32_t first = codeOf(token[0]);
     if (operand::isDigit(first) || first == '.') {
         // Numbers of one or two digits at once; a plain number takes no
         // unit reading and no other reading.
@@ -75,8 +76,9 @@ inline bool Compiler::storeOperand(std::int32_t slot) {
             target.Value = static_cast<double>(first - '0');
             return true;
         }
-        if (token.size() == 2 && operand::isDigit(first) && operand::isDigit(token[1])) {
-            target.Value = static_cast<double>((first - '0') * 10 + (token[1] - '0'));
+        const char32_t second = token.size() == 2 ? codeOf(token[1]) : 0;
+        if (operand::isDigit(first) && operand::isDigit(second)) {
+            target.Value = static_cast<double>((first - '0') * 10 + (second - '0'));
             return true;
         }
         double value = 0;
@@ -97,18 +99,62 @@ inline bool Compiler::storeOperand(std::int32_t slot) {
                     return true;
                 }
             }
-            return addAsciiName(target, token, key);
+            return newAsciiName(target, token, key);
         }
-        if (kind == operand::NameKind::wide) {
-            return AddVariable(token, slot);
+        if constexpr (sizeof(CharT) > 1) {
+            if (kind == operand::NameKind::wide) {
+                return AddVariable(token, slot);
+            }
         }
     }
-    return storeOther(target, token, slot);
+    return storeOtherOf(target, token, slot);
+}
+
+// Out of line: a name is new once per compile.
+template <class CharT>
+[[gnu::noinline]] bool Pass<CharT>::newAsciiName(ArgSlot& target, View name, std::uint64_t key) {
+    const std::int32_t top = p_.varTop_;
+    if (top >= clsExprParser::tableSize) {
+        return fail("too many Vars");
+    }
+    clsExprParser::Variable& var = p_.Vars[static_cast<std::size_t>(top + 1)];
+    const auto size = static_cast<std::uint32_t>(name.size());
+    const auto start = reinterpret_cast<std::uintptr_t>(text_.data());
+    const auto from = reinterpret_cast<std::uintptr_t>(name.data());
+    const std::size_t at = from - start; // huge when before the text
+    if (sizeof(CharT) == 1 && from >= start && at + name.size() <= text_.size()) {
+        var = {static_cast<std::uint32_t>(at), size, true, key};
+    } else {
+        std::string& names = p_.varNames_;
+        const std::size_t end = names.size();
+        for (const CharT c : name) {
+            names.push_back(static_cast<char>(c));
+        }
+        var = {static_cast<std::uint32_t>(end), size, false, key};
+    }
+    p_.varTop_ = top + 1;
+    target.Idx = top + 1;
+    return true;
+}
+
+// The rarer readings take decoded characters: a byte token is widened.
+template <class CharT>
+[[gnu::noinline]] bool Pass<CharT>::storeOtherOf(ArgSlot& target, View token, std::int32_t slot) {
+    if constexpr (sizeof(CharT) == 1) {
+        std::u32string& wide = p_.wideToken_;
+        wide.resize(token.size());
+        for (std::size_t i = 0; i < token.size(); ++i) {
+            wide[i] = codeOf(token[i]);
+        }
+        return storeOther(target, wide, slot);
+    } else {
+        return storeOther(target, token, slot);
+    }
 }
 
 // Inline in each handler that makes a row: a call per row less (measured:
 // 2-7 % of the instructions of a compile).
-[[gnu::always_inline]] inline bool Compiler::takeOperand() {
+template <class CharT> [[gnu::always_inline]] inline bool Pass<CharT>::takeOperand() {
     if (token_.empty()) {
         return fail("missing argument");
     }
@@ -119,7 +165,7 @@ inline bool Compiler::storeOperand(std::int32_t slot) {
     // The operand of a postfix row also stands before whatever follows.
     const std::int32_t id = newest().Id;
     if (id == code::percent || id == code::fact) {
-        token_.refer(p_.savedToken_);
+        token_.refer(savedToken_);
     }
     return true;
 }

@@ -4,7 +4,6 @@
 #include "parser/codes.h"
 #include "parser/compiler.h"
 #include "parser/detail.h"
-#include "parser/operand_inline.h"
 
 #include <cstdint>
 #include <string>
@@ -24,10 +23,6 @@ std::uint64_t packBytes(std::string_view name) {
 }
 
 } // namespace
-
-bool Compiler::StoreOperand(std::int32_t slot) {
-    return storeOperand(slot);
-}
 
 // The readings in their order for a token that is neither a plain number
 // nor a plain name.
@@ -64,28 +59,6 @@ bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
     std::string message = "variable name must start with a letter: ";
     unicode::appendUtf8(token, message);
     return fail(std::move(message));
-}
-
-// The variable of that name, 0 when there is none. An ASCII name compares
-// in place; any other through its UTF-8 form, made once.
-// A new variable of an ASCII name, a slice of an ASCII text mostly.
-bool Compiler::addAsciiName(ArgSlot& target, Chars name, std::uint64_t key) {
-    const std::int32_t top = p_.varTop_;
-    if (top >= clsExprParser::tableSize) {
-        return fail("too many Vars");
-    }
-    clsExprParser::Variable& var = p_.Vars[static_cast<std::size_t>(top + 1)];
-    const auto start = reinterpret_cast<std::uintptr_t>(p_.text_.data());
-    const auto from = reinterpret_cast<std::uintptr_t>(name.data());
-    const std::size_t at = (from - start) / sizeof(char32_t); // huge when before the text
-    if (asciiText_ && from >= start && at + name.size() <= p_.text_.size()) {
-        var = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(name.size()), true, key};
-    } else {
-        copyName(var, name);
-    }
-    p_.varTop_ = top + 1;
-    target.Idx = top + 1;
-    return true;
 }
 
 // Any other name, compared through its UTF-8 form.

@@ -632,6 +632,82 @@ TEST(Texts, InvalidBytesAndNonLetters) {
     EXPECT_EQ(p.ErrorDescription(), "Function <\xFF\xFE> unknown at pos  3");
 }
 
+// An ASCII text is read as bytes, any other as decoded characters: a text
+// with the name qa and the same text with q\u00E4 in its place compile to
+// the same table, messages and values.
+TEST(Texts, AsciiAndDecodedTextsCompileAlike) {
+    const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const std::string wide = "q\xC3\xA4";
+    for (const char* text : {"q*(y+q)",
+                             "sin(q)^2+cos(q)^2",
+                             "2.5e-3*q+1E+2-4e",
+                             "q!+3%*q",
+                             "q b+qb*(q b)",
+                             "-q^2",
+                             "--q+-(q)",
+                             "|q-3|*2",
+                             "q>=2",
+                             "q=<1",
+                             "q<>1",
+                             "2x+q",
+                             "q+pi*Eu",
+                             "max(q;2)",
+                             "mod(q;3)+1",
+                             "q+(2",
+                             "q)+1",
+                             "foo(q)",
+                             "q+",
+                             "q+|",
+                             "2q",
+                             "12.5k+q",
+                             "x+y+z+q+abcdefghi+abcdefghj",
+                             "q%+q",
+                             "q*2)"}) {
+        SCOPED_TRACE(text);
+        clsExprParser ascii;
+        clsExprParser decoded;
+        const bool ok = ascii.StoreExpression(replaced(text, "q", "qa"));
+        EXPECT_EQ(decoded.StoreExpression(replaced(text, "q", wide)), ok);
+        EXPECT_EQ(replaced(decoded.ErrorDescription(), wide, "qa"), ascii.ErrorDescription());
+        ASSERT_EQ(decoded.VarTop(), ascii.VarTop());
+        for (int v = 1; v <= ascii.VarTop(); ++v) {
+            EXPECT_EQ(replaced(decoded.VarName(v), wide, "qa"), ascii.VarName(v));
+        }
+        const auto a = ascii.table();
+        const auto d = decoded.table();
+        ASSERT_EQ(d.size(), a.size());
+        for (std::size_t r = 1; r < a.size(); ++r) {
+            EXPECT_EQ(d[r].fun(), a[r].fun());
+            EXPECT_EQ(d[r].Id, a[r].Id);
+            EXPECT_EQ(d[r].ArgTop, a[r].ArgTop);
+            EXPECT_EQ(d[r].ArgOf, a[r].ArgOf);
+            EXPECT_EQ(d[r].ArgIdx, a[r].ArgIdx);
+            EXPECT_EQ(d[r].PriLvl, a[r].PriLvl);
+            EXPECT_EQ(d[r].PriIdx, a[r].PriIdx);
+            EXPECT_EQ(d[r].PosInExpr, a[r].PosInExpr);
+            for (std::size_t slot = 0; slot < 2; ++slot) {
+                EXPECT_EQ(d[r].Arg[slot].Idx, a[r].Arg[slot].Idx);
+                EXPECT_EQ(d[r].Arg[slot].Value, a[r].Arg[slot].Value);
+            }
+        }
+        if (ok) {
+            for (int v = 1; v <= ascii.VarTop(); ++v) {
+                ascii.setVarValue(v, 0.5 + v);
+                decoded.setVarValue(v, 0.5 + v);
+            }
+            const double value = ascii.Eval();
+            EXPECT_EQ(decoded.Eval(), value);
+            EXPECT_EQ(decoded.lastError().number, ascii.lastError().number);
+        }
+    }
+}
+
 // The worked example: rows in text order, evaluated 2, 1, 3.
 TEST(Table, WorkedExample) {
     clsExprParser p;
