@@ -46,14 +46,6 @@ inline void copySlot(ArgSlot& to, const ArgSlot& from) {
     to.Value = from.Value;
 }
 
-// A character's code, whichever kind of text it comes from.
-constexpr char32_t codeOf(char c) {
-    return static_cast<unsigned char>(c);
-}
-constexpr char32_t codeOf(char32_t c) {
-    return c;
-}
-
 // A function or comparison name of at most 7 ASCII characters.
 struct SmallName {
     std::array<char, 8> text{};

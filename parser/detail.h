@@ -13,6 +13,14 @@ namespace parser::detail {
 
 using Chars = std::u32string_view;
 
+// A character's code, whichever kind of text it comes from.
+constexpr char32_t codeOf(char c) {
+    return static_cast<unsigned char>(c);
+}
+constexpr char32_t codeOf(char32_t c) {
+    return c;
+}
+
 inline constexpr double pi = 3.14159265358979;
 inline constexpr double eulerConst = 0.577215664901533;
 

@@ -17,6 +17,10 @@ bool isDigit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Length of the longest leading part that follows the number syntax.
 template <class CharT> std::size_t numberLength(std::basic_string_view<CharT> t) {
     std::size_t i = 0;
@@ -200,14 +204,14 @@ template <class CharT> bool readNumberOf(std::basic_string_view<CharT> text, dou
     std::uint64_t digits = 0;
     std::size_t i = 0;
     for (; i < n && isDigit(text[i]); ++i) {
-        digits = digits * 10 + (text[i] - '0');
+        digits = digits * 10 + (codeOf(text[i]) - '0');
     }
     std::size_t count = i;
     std::int64_t power = 0;
     if (i < n && text[i] == '.') {
         const std::size_t first = ++i;
         for (; i < n && isDigit(text[i]); ++i) {
-            digits = digits * 10 + (text[i] - '0');
+            digits = digits * 10 + (codeOf(text[i]) - '0');
         }
         count += i - first;
         power = -static_cast<std::int64_t>(i - first);
