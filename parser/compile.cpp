@@ -5,6 +5,7 @@
 #include "parser/codes.h"
 #include "parser/compiler.h"
 #include "parser/detail.h"
+#include "parser/function_names.h"
 #include "parser/operand_inline.h"
 
 #include <algorithm>
@@ -139,10 +140,12 @@ inline bool Compiler::createRow(RowText text, std::int32_t argTop, std::int64_t 
 void Compiler::reset() {
     // Rows are initialised as they are created; only the variables of the
     // last compile need clearing.
-    for (std::int32_t v = 1; v <= p_.varTop_; ++v) {
+    p_.cells_[0] = 0;
+    p_.cells_[1] = 0;
+    p_.cells_[2] = 0;
+    for (std::int32_t v = 3; v <= p_.varTop_; ++v) {
         p_.cells_[static_cast<std::size_t>(v)] = 0;
     }
-    p_.cells_[0] = 0;
     p_.ETTop = 0;
     p_.varTop_ = 0;
     p_.varNames_.clear();
@@ -295,7 +298,7 @@ template <class CharT> inline bool Pass<CharT>::openBracket(std::int32_t pos) {
             key |= std::uint64_t{lower} << (8 * i);
         }
     }
-    const FunctionInfo f = lookupPackedName(key);
+    const FunctionInfo f = functionNames::lookupKey(key);
     if (f.kind == FunctionKind::oneArg) {
         if (!createRow(name, 1, level(), pos, f.id)) {
             return false;
@@ -418,7 +421,9 @@ template <class CharT> inline bool Pass<CharT>::comparison(char32_t c, std::int3
 
 // x, y or z after a number: "*" is implied and the letter read again.
 template <class CharT> inline bool Pass<CharT>::impliedProduct(std::int32_t pos, bool& ok) {
-    if (!IsNumber(token_.view())) {
+    // Only a digit or a point starts a number.
+    const char32_t first = codeOf(token_.data()[0]);
+    if (!((first >= '0' && first <= '9') || first == '.') || !IsNumber(token_.view())) {
         token_.append(text_.data() + pos - 1, 1);
         return false;
     }

@@ -212,6 +212,7 @@ template <class CharT> class Pass : public Compiler {
     [[nodiscard]] bool storeOperand(std::int32_t slot);
     // A new variable of an ASCII name: a slice of an ASCII text mostly.
     [[nodiscard]] bool newAsciiName(ArgSlot& target, View name, std::uint64_t key);
+    void copyAsciiName(clsExprParser::Variable& var, View name, std::uint64_t key);
     [[nodiscard]] bool storeOtherOf(ArgSlot& target, View token, std::int32_t slot);
 };
 

@@ -50,9 +50,6 @@ struct FunctionInfo {
 };
 // A name of the two function lists, matched without regard to case.
 FunctionInfo lookupFunction(std::string_view name);
-// The same for a name folded to lower case and packed into a word, the
-// first character in the lowest byte; 0 finds none.
-FunctionInfo lookupPackedName(std::uint64_t key);
 std::int32_t FunctionId(std::string_view text);
 // The code of an operator written as one character; code::none for any
 // other character.

@@ -125,16 +125,24 @@ template <class CharT>
     if (sizeof(CharT) == 1 && from >= start && at + name.size() <= text_.size()) {
         var = {static_cast<std::uint32_t>(at), size, true, key};
     } else {
-        std::string& names = p_.varNames_;
-        const std::size_t end = names.size();
-        for (const CharT c : name) {
-            names.push_back(static_cast<char>(c));
-        }
-        var = {static_cast<std::uint32_t>(end), size, false, key};
+        copyAsciiName(var, name, key);
     }
     p_.varTop_ = top + 1;
     target.Idx = top + 1;
     return true;
+}
+
+// An ASCII name that is no slice of the text appended to the parser's own
+// names.
+template <class CharT>
+[[gnu::noinline]] void Pass<CharT>::copyAsciiName(clsExprParser::Variable& var, View name,
+                                                  std::uint64_t key) {
+    std::string& names = p_.varNames_;
+    const std::size_t end = names.size();
+    for (const CharT c : name) {
+        names.push_back(static_cast<char>(c));
+    }
+    var = {static_cast<std::uint32_t>(end), static_cast<std::uint32_t>(name.size()), false, key};
 }
 
 // The rarer readings take decoded characters: a byte token is widened.

@@ -13,17 +13,27 @@ namespace unicode {
 // A byte that stands for no character is kept as kByteEscapeBase + byte.
 inline constexpr char32_t kByteEscapeBase = 0xDC00;
 
-// True when every byte is ASCII; eight bytes at a time.
+// True when every byte is ASCII: eight bytes at a time, the last ones
+// (and a short text) in two loads that may overlap.
 inline bool isAscii(std::string_view bytes) {
+    const char* const at = bytes.data();
+    const std::size_t n = bytes.size();
+    const auto load = [at](std::size_t from, auto word) {
+        std::memcpy(&word, at + from, sizeof word);
+        return static_cast<std::uint64_t>(word);
+    };
     std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, 8);
-        high |= word;
-    }
-    for (; i < bytes.size(); ++i) {
-        high |= static_cast<unsigned char>(bytes[i]);
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            high |= load(i, std::uint64_t{});
+        }
+        high |= load(n - 8, std::uint64_t{});
+    } else if (n >= 4) {
+        high = load(0, std::uint32_t{}) | load(n - 4, std::uint32_t{});
+    } else if (n >= 2) {
+        high = load(0, std::uint16_t{}) | load(n - 2, std::uint16_t{});
+    } else if (n == 1) {
+        high = load(0, std::uint8_t{});
     }
     return (high & 0x8080808080808080ULL) == 0;
 }
