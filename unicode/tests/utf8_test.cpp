@@ -54,6 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"past_the_last_character", "\xF4\x90\x80\x80", U"\xDCF4\xDC90\xDC80\xDC80"}),
     [](const testing::TestParamInfo<DecodeCase>& row) { return std::string(row.param.name); });
 
+// Every length up to past two words, with one byte above 0x7F at each place
+// (the loads of the check overlap differently for each length).
+TEST(Ascii, ABytePastAsciiAnywhere) {
+    for (std::size_t n = 0; n <= 17; ++n) {
+        std::string bytes(n, '~');
+        EXPECT_TRUE(unicode::isAscii(bytes)) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            bytes[at] = '\x80';
+            EXPECT_FALSE(unicode::isAscii(bytes)) << n << " " << at;
+            bytes[at] = '\0';
+            EXPECT_TRUE(unicode::isAscii(bytes)) << n << " " << at;
+        }
+    }
+}
+
 // Characters that no decoding gives have no bytes of their own.
 TEST(Encode, SurrogatesThatStandForNoByteBecomeTheReplacement) {
     EXPECT_EQ(toUtf8(std::u32string(1, char32_t{0xD800})), "\xEF\xBF\xBD");
