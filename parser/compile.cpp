@@ -98,21 +98,21 @@ constexpr detail::RowText oneCharacter(char32_t c) {
 
 namespace detail {
 
-bool Compiler::fail(const char* message) {
+[[gnu::cold, gnu::noinline]] bool Compiler::fail(const char* message) {
     p_.errorDescription_ = message;
     return false;
 }
 
-bool Compiler::failAt(const char* message, std::int32_t pos) {
+[[gnu::cold, gnu::noinline]] bool Compiler::failAt(const char* message, std::int32_t pos) {
     return fail(message + posText(pos));
 }
 
-bool Compiler::fail(std::string message) {
+[[gnu::cold, gnu::noinline]] bool Compiler::fail(std::string message) {
     p_.errorDescription_ = std::move(message);
     return false;
 }
 
-bool Compiler::tooManyRows() {
+[[gnu::cold, gnu::noinline]] bool Compiler::tooManyRows() {
     return fail("expression too long: more than " + std::to_string(clsExprParser::maxRows) +
                 " operations");
 }
@@ -137,7 +137,7 @@ inline bool Compiler::createRow(RowText text, std::int32_t argTop, std::int64_t 
     return true;
 }
 
-void Compiler::reset() {
+inline void Compiler::reset() {
     // Rows are initialised as they are created; only the variables of the
     // last compile need clearing.
     p_.cells_[0] = 0;
@@ -433,7 +433,7 @@ template <class CharT> inline bool Pass<CharT>::impliedProduct(std::int32_t pos,
     return ok;
 }
 
-template <class CharT> bool Pass<CharT>::finishPass() {
+template <class CharT> inline bool Pass<CharT>::finishPass() {
     if (depth_ > 0) {
         return fail("Not enough closing brackets");
     }
