@@ -87,7 +87,9 @@ constexpr std::int64_t postfix = 9;
 constexpr std::int64_t loneOperandLevel = 1;
 
 std::string posText(std::int32_t pos) {
-    return " " + std::to_string(pos);
+    std::string text(1, ' ');
+    text += std::to_string(pos);
+    return text;
 }
 
 constexpr detail::RowText oneCharacter(char32_t c) {
