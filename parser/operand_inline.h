@@ -6,6 +6,7 @@
 #include "parser/compiler.h"
 #include "parser/detail.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -19,13 +20,25 @@ inline bool isDigit(char32_t c) {
 
 enum class NameKind : std::uint8_t { other, ascii, wide };
 
+// The first characters of such a name: a letter other than E and e, or "_".
+inline constexpr auto nameStarts = [] {
+    std::array<bool, 128> t{};
+    for (char32_t c = 'a'; c <= 'z'; ++c) {
+        t[c] = t[c - 'a' + 'A'] = c != 'e';
+    }
+    t['_'] = true;
+    return t;
+}();
+
 // A name that only a variable can be: no unit reading starts with a letter
 // other than E or e, and only the marks make an angle.
 template <class CharT> NameKind plainName(std::basic_string_view<CharT> token) {
     const char32_t first = codeOf(token[0]);
-    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') ||
-        first == 'e' || first == 'E' || token.size() == 2) {
+    if (first >= 128 || !nameStarts[first] || token.size() == 2) {
         return NameKind::other;
+    }
+    if (token.size() == 1) {
+        return NameKind::ascii;
     }
     NameKind kind = NameKind::ascii;
     for (const CharT ch : token) {
