@@ -123,9 +123,9 @@ template <class CharT> inline bool Pass<CharT>::storeOperand(std::int32_t slot) 
     return storeOtherOf(target, token, slot);
 }
 
-// Out of line: a name is new once per compile.
+// Inline: one call per new name less (E2 -5 % instructions, E5 and E7 +1 %).
 template <class CharT>
-[[gnu::noinline]] bool Pass<CharT>::newAsciiName(ArgSlot& target, View name, std::uint64_t key) {
+inline bool Pass<CharT>::newAsciiName(ArgSlot& target, View name, std::uint64_t key) {
     const std::int32_t top = p_.varTop_;
     if (top >= clsExprParser::tableSize) {
         return fail("too many Vars");
