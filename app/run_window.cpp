@@ -1,5 +1,6 @@
 #include "app/run_window.h"
 
+#include "app/font_start.h"
 #include "app/window_entry.h"
 #include "shell/MainWindow.h"
 #include "shell/data_dir.h"
@@ -59,9 +60,11 @@ class StartGuard {
 } // namespace
 
 int runWindow(int& argc, char** argv, const std::string& dataDir) {
+    FontConfigurationStart fonts;
     std::optional<StartGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
+    fonts.wait();
     QApplication::setApplicationName("Tabulon");
     const auto chosen = shell::chooseDataDir(dataDir, shell::programDir());
     if (!chosen) {
