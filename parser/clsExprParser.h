@@ -197,12 +197,13 @@ class clsExprParser {
         std::int32_t id; // the row's code, for the operations of rowValue
         bool check;      // the result must be finite
     };
-    // Copies of each operation, one per position modulo planSites (plan.cpp).
+    // Copies of each operation, one per position modulo planSites, and one
+    // for the last step (plan.cpp).
     static constexpr std::size_t planSites = 32;
     template <int op, int form, int site>
     static double planStep(PlanStep* step, clsExprParser& p, double v);
     static double planDone(PlanStep* step, clsExprParser& p, double v);
-    static PlanRun planRun(int op, int form, std::size_t position);
+    static PlanRun planRun(int op, int form, std::size_t position, bool last);
     enum class PlanState : std::uint8_t { fresh, walkedOnce, ready, walkOnly };
     struct PlanLinks;
     void buildPlan();

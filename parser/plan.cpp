@@ -164,9 +164,9 @@ void clsExprParser::buildPlan() {
         plan_[k].check = links.overwritten[r] ||
                          (row.ArgOf > 0 &&
                           !passesOnFailure(ET[static_cast<std::size_t>(row.ArgOf)].Id, row.ArgIdx));
-        plan_[k].run = planRun(op, form, k);
+        plan_[k].run = planRun(op, form, k, k + 1 == n);
     }
-    plan_[n].run = planDone;
+    plan_[n].run = planDone; // a plan of no step
     planState_ = PlanState::ready;
 }
 
@@ -210,7 +210,9 @@ int clsExprParser::placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k
 // when one plan runs again and again and predicts without history (one
 // jump shared by many steps mispredicts on long plans). The call is the
 // last thing the operation does, so optimised builds make it a jump and the
-// steps run without a frame each.
+// steps run without a frame each. The last step (site planSites) returns its
+// result: nothing reads it from the step, the caller checks it, and its
+// return is predicted from the call.
 template <int op, int form, int site>
 double clsExprParser::planStep(PlanStep* step, clsExprParser& p, double v) {
     const char* const base = reinterpret_cast<const char*>(&p);
@@ -245,6 +247,9 @@ double clsExprParser::planStep(PlanStep* step, clsExprParser& p, double v) {
         static_assert(op == opCos);
         v = std::cos(a * p.AngleFactor);
     }
+    if constexpr (site == planSites) {
+        return v;
+    }
     step->value = v;
     if (step->check) [[unlikely]] {
         if (!std::isfinite(v)) {
@@ -258,14 +263,14 @@ double clsExprParser::planDone(PlanStep*, clsExprParser&, double v) {
     return v;
 }
 
-// The operation for every code, form and site.
-clsExprParser::PlanRun clsExprParser::planRun(int op, int form, std::size_t position) {
+// The operation for every code, form and site, and for the last step.
+clsExprParser::PlanRun clsExprParser::planRun(int op, int form, std::size_t position, bool last) {
     static constexpr auto runs = []<std::size_t... i>(std::index_sequence<i...>) {
         return std::array<PlanRun, sizeof...(i)>{
             &planStep<runOp(i), runForm(i), static_cast<int>(i / (planForms * opCount))>...};
     }
-    (std::make_index_sequence<planSites * opCount * planForms>{});
-    const std::size_t site = position % planSites;
+    (std::make_index_sequence<(planSites + 1) * opCount * planForms>{});
+    const std::size_t site = last ? planSites : position % planSites;
     return runs[(site * opCount + static_cast<std::size_t>(op)) * planForms +
                 static_cast<std::size_t>(form)];
 }
