@@ -70,16 +70,9 @@ class clsExprParser {
     double VarValue(std::int32_t Index) const;
     // Inline: callers set variables between evaluations in tight loops.
     void setVarValue(std::int32_t Index, double VarVal) {
-        // One unsigned comparison: varTop_ is never negative.
+        // One unsigned comparison: varTop_ is never negative. Nothing else:
+        // the evaluation before held its inputs already.
         if (static_cast<std::uint32_t>(Index) <= static_cast<std::uint32_t>(varTop_)) {
-            if (tableState_ == TableState::stale) [[unlikely]] {
-                if (varTop_ > 2) {
-                    // Out of line with the store: no value waits across a call.
-                    holdAllInputsAndSet(Index, VarVal);
-                    return;
-                }
-                holdInputs();
-            }
             cells_[static_cast<std::size_t>(Index)] = VarVal;
         }
     }
@@ -215,7 +208,7 @@ class clsExprParser {
         if (planState_ == PlanState::ready) {
             const double v = plan_[0].run(plan_.data(), *this, 0.0);
             if (std::isfinite(v)) [[likely]] {
-                tableState_ = TableState::stale;
+                holdInputs();
                 return v;
             }
         }
@@ -229,19 +222,18 @@ class clsExprParser {
     std::array<PlanStep, maxRows + 1> plan_{};
     PlanState planState_ = PlanState::fresh;
     // What the table shows: the last evaluation (current); or the plan ran
-    // without writing it, with the inputs now in cells_ (stale) or with the
-    // ones kept in heldInputs_ because a variable changed since (held).
+    // without writing it, with its inputs kept in heldInputs_ (held).
     // table() walks it first; so does a failing evaluation, so that the rows
     // a failed walk does not reach hold what the evaluation before left.
-    enum class TableState : std::uint8_t { current, stale, held };
+    enum class TableState : std::uint8_t { current, held };
     TableState tableState_ = TableState::current;
     std::array<double, inputCells> heldInputs_{};
-    // Inline for one or two variables: a loop that sets them between
-    // evaluations comes here once per evaluation.
+    // Kept by every evaluation of the plan, so that setting a variable needs
+    // no test. Inline for one or two variables.
     void holdInputs() {
         if (varTop_ <= 2) {
             // Two 8-byte copies: one 16-byte load of values just stored one
-            // by one (by the setVarValue calls of the evaluation before)
+            // by one (by the setVarValue calls before this evaluation)
             // would wait for both stores to finish. The fence keeps the
             // compiler from merging them and costs no instruction.
             heldInputs_[1] = cells_[1];
@@ -253,7 +245,6 @@ class clsExprParser {
         }
     }
     void holdAllInputs();
-    void holdAllInputsAndSet(std::int32_t index, double value);
     void swapHeldInputs();
     void catchUpTable();
 

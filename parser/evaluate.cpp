@@ -6,6 +6,7 @@
 #include "parser/number_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <exception>
@@ -221,13 +222,10 @@ bool clsExprParser::walkTable(double& result) {
 void clsExprParser::holdAllInputs() {
     for (std::int32_t i = 1; i <= varTop_; ++i) {
         heldInputs_[static_cast<std::size_t>(i)] = cells_[static_cast<std::size_t>(i)];
+        // 8-byte copies, as in holdInputs: the values were just stored.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
     }
     tableState_ = TableState::held;
-}
-
-void clsExprParser::holdAllInputsAndSet(std::int32_t index, double value) {
-    holdAllInputs();
-    cells_[static_cast<std::size_t>(index)] = value;
 }
 
 void clsExprParser::swapHeldInputs() {
@@ -239,9 +237,7 @@ void clsExprParser::swapHeldInputs() {
 // evaluation that succeeded.
 void clsExprParser::catchUpTable() {
     double result = 0;
-    if (tableState_ == TableState::stale) {
-        (void)walkTable(result);
-    } else if (tableState_ == TableState::held) {
+    if (tableState_ == TableState::held) {
         swapHeldInputs();
         (void)walkTable(result);
         swapHeldInputs();
@@ -300,15 +296,9 @@ double clsExprParser::Eval1(double x) {
         return 0;
     }
     // Every variable slot takes x; the variable's own value stays.
-    if (tableState_ == TableState::stale) {
-        holdInputs();
-    }
     const double own = cells_[1];
     cells_[1] = x;
     const double v = evaluate(eval1ErrorNumber);
-    if (tableState_ == TableState::stale) {
-        holdInputs();
-    }
     cells_[1] = own;
     return v;
 }

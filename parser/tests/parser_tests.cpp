@@ -915,4 +915,30 @@ TEST(RepeatedEvaluation, TableShowsTheLastEvaluation) {
     EXPECT_EQ(p.Eval1(30), fresh.Eval1(30));
 }
 
+// More than two variables, whose inputs are kept out of line: after a later
+// change of every variable the table shows what a fresh walk gives.
+TEST(RepeatedEvaluation, TableKeepsTheInputsOfManyVariables) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("a*x+b*y+1/c"));
+    ASSERT_EQ(p.VarTop(), 5);
+    for (const double c : {1.0, 2.0, 4.0, 0.0, 8.0}) {
+        clsExprParser fresh;
+        ASSERT_TRUE(fresh.StoreExpression("a*x+b*y+1/c"));
+        for (clsExprParser* q : {&p, &fresh}) {
+            for (std::int32_t v = 1; v <= 4; ++v) {
+                q->setVarValue(v, v + c);
+            }
+            q->setVarValue(5, c);
+        }
+        EXPECT_EQ(p.Eval(), fresh.Eval());
+        EXPECT_EQ(p.lastError().number, fresh.lastError().number);
+        for (std::int32_t v = 1; v <= 5; ++v) {
+            p.setVarValue(v, -1);
+        }
+        if (fresh.lastError().number == 0) {
+            EXPECT_EQ(tableValues(p), tableValues(fresh)) << c;
+        }
+    }
+}
+
 } // namespace
