@@ -70,9 +70,13 @@ class clsExprParser {
     double VarValue(std::int32_t Index) const;
     // Inline: callers set variables between evaluations in tight loops.
     void setVarValue(std::int32_t Index, double VarVal) {
-        // One unsigned comparison: varTop_ is never negative. Nothing else:
-        // the evaluation before held its inputs already.
+        // One unsigned comparison: varTop_ is never negative.
         if (static_cast<std::uint32_t>(Index) <= static_cast<std::uint32_t>(varTop_)) {
+            if (tableState_ == TableState::stale) [[unlikely]] {
+                // Out of line with the store: no value waits across a call.
+                holdAllInputsAndSet(Index, VarVal);
+                return;
+            }
             cells_[static_cast<std::size_t>(Index)] = VarVal;
         }
     }
@@ -222,14 +226,17 @@ class clsExprParser {
     std::array<PlanStep, maxRows + 1> plan_{};
     PlanState planState_ = PlanState::fresh;
     // What the table shows: the last evaluation (current); or the plan ran
-    // without writing it, with its inputs kept in heldInputs_ (held).
-    // table() walks it first; so does a failing evaluation, so that the rows
-    // a failed walk does not reach hold what the evaluation before left.
-    enum class TableState : std::uint8_t { current, held };
+    // without writing it, with its inputs kept in heldInputs_ (held), or,
+    // with more than two variables, still in cells_ until one changes
+    // (stale). table() walks it first; so does a failing evaluation, so that
+    // the rows a failed walk does not reach hold what the evaluation before
+    // left.
+    enum class TableState : std::uint8_t { current, stale, held };
     TableState tableState_ = TableState::current;
     std::array<double, inputCells> heldInputs_{};
-    // Kept by every evaluation of the plan, so that setting a variable needs
-    // no test. Inline for one or two variables.
+    // After every evaluation of the plan. One or two variables are kept at
+    // once, so that setting them finds nothing to do; more are kept when the
+    // first of them changes.
     void holdInputs() {
         if (varTop_ <= 2) {
             // Two 8-byte copies: one 16-byte load of values just stored one
@@ -241,10 +248,11 @@ class clsExprParser {
             heldInputs_[2] = cells_[2];
             tableState_ = TableState::held;
         } else {
-            holdAllInputs();
+            tableState_ = TableState::stale;
         }
     }
     void holdAllInputs();
+    void holdAllInputsAndSet(std::int32_t index, double value);
     void swapHeldInputs();
     void catchUpTable();
 

@@ -6,7 +6,6 @@
 #include "parser/number_text.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <exception>
@@ -222,10 +221,13 @@ bool clsExprParser::walkTable(double& result) {
 void clsExprParser::holdAllInputs() {
     for (std::int32_t i = 1; i <= varTop_; ++i) {
         heldInputs_[static_cast<std::size_t>(i)] = cells_[static_cast<std::size_t>(i)];
-        // 8-byte copies, as in holdInputs: the values were just stored.
-        std::atomic_signal_fence(std::memory_order_seq_cst);
     }
     tableState_ = TableState::held;
+}
+
+void clsExprParser::holdAllInputsAndSet(std::int32_t index, double value) {
+    holdAllInputs();
+    cells_[static_cast<std::size_t>(index)] = value;
 }
 
 void clsExprParser::swapHeldInputs() {
@@ -237,7 +239,9 @@ void clsExprParser::swapHeldInputs() {
 // evaluation that succeeded.
 void clsExprParser::catchUpTable() {
     double result = 0;
-    if (tableState_ == TableState::held) {
+    if (tableState_ == TableState::stale) {
+        (void)walkTable(result);
+    } else if (tableState_ == TableState::held) {
         swapHeldInputs();
         (void)walkTable(result);
         swapHeldInputs();
@@ -295,7 +299,8 @@ double clsExprParser::Eval1(double x) {
         reportFailure(eval1ErrorNumber);
         return 0;
     }
-    // Every variable slot takes x; the variable's own value stays.
+    // Every variable slot takes x; the variable's own value stays. With one
+    // variable at most, the plan's evaluation holds its inputs itself.
     const double own = cells_[1];
     cells_[1] = x;
     const double v = evaluate(eval1ErrorNumber);
