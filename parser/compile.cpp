@@ -366,7 +366,7 @@ template <class CharT> inline bool Pass<CharT>::operatorRow(char32_t c, std::int
     if (postfix) {
         savedToken_.assign(token_.view());
     }
-    return takeOperand();
+    return takeOperand(postfix);
 }
 
 // ";": the row of the pending two-argument function.
