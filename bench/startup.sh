@@ -75,6 +75,6 @@ awk -v runs="$runs" \
         printf "%-16s %12.1f %12.1f %16.1f %22.1f\n", "minimal + text", xm, xc, xh / 1024, xs / 1024
         printf "%-16s %12.1f %12.1f %16.1f %22.1f\n", "tabulon", tm, tc, th / 1024, ts / 1024
         printf "against the minimal window: %.2f times, %+.1f MiB at map\n", tm / mm, (th - mh) / 1024
-        printf "against the minimal window with text: %.2f times (target at most 1.10), %+.1f MiB at map, %+.1f MiB settled (target at most +2)\n",
+        printf "against the minimal window with text: %.2f times (target at most 1.10), %+.2f MiB at map, %+.2f MiB settled (target at most +2)\n",
             tm / xm, (th - xh) / 1024, (ts - xs) / 1024
     }'

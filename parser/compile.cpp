@@ -17,18 +17,21 @@ namespace parser {
 namespace {
 
 // The character classes of the pass; every character not listed (non-ASCII
-// ones too) only extends the token.
+// ones too) only extends the token. The order of the values shapes the
+// switch's compare tree: the rare classes next to `ordinary` (0, what the
+// table holds by default), the common row makers together (measured: 1-2 %
+// of a compile's instructions).
 enum Class : std::uint8_t {
     ordinary,
     blank,
-    open,
-    close,
-    addSub,
-    operation,
     semicolon,
     absBar,
     compare,
-    letterXyz
+    letterXyz,
+    addSub,
+    operation,
+    open,
+    close,
 };
 
 constexpr auto classes = [] {
@@ -366,7 +369,7 @@ template <class CharT> inline bool Pass<CharT>::operatorRow(char32_t c, std::int
     if (postfix) {
         savedToken_.assign(token_.view());
     }
-    return takeOperand();
+    return takeOperand(postfix);
 }
 
 // ";": the row of the pending two-argument function.

@@ -206,8 +206,9 @@ template <class CharT> class Pass : public Compiler {
     [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& failed);
     [[nodiscard]] bool finishPass();
 
-    // A row made at this character takes the token as its first operand.
-    [[nodiscard]] bool takeOperand();
+    // A row made at this character takes the token as its first operand;
+    // a postfix row ("!", "%") leaves it in place for what follows.
+    [[nodiscard]] bool takeOperand(bool postfix = false);
     // Into slot (1 or 2) of the newest row; a name links that slot.
     [[nodiscard]] bool storeOperand(std::int32_t slot);
     // A new variable of an ASCII name: a slice of an ASCII text mostly.

@@ -55,21 +55,8 @@ inline void Compiler::linkRows(const ArgSlot& afterLast, Levels& level) {
         }
         row(cur.ArgOf).Arg[static_cast<std::size_t>(cur.ArgIdx - 1)].Idx = 0;
     };
-    std::int32_t bases = 0;
-    for (std::int32_t r = 1; r <= top; ++r) {
-        EtRow& cur = row(r);
-        if (r < top) {
-            const EtRow& next = row(r + 1);
-            copySlot(cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)],
-                     r + 1 < top ? next.Arg[0] : afterLast);
-            if (next.Id == code::percent && code::isArithmetic(cur.Id)) [[unlikely]] {
-                clsExprParser::PercentBase& base =
-                    p_.percentBases_[static_cast<std::size_t>(bases++)];
-                base.row = r;
-                copySlot(base.operand, cur.Arg[0]);
-            }
-        }
-        const std::int32_t lvl = cur.PriLvl;
+    // Each row in text order onto the stack, after the rows it takes from.
+    const auto push = [&](std::int32_t r, std::int32_t lvl) {
         level[static_cast<std::size_t>(r)] = lvl;
         while (stackLevel[height - 1] >= lvl) {
             --height;
@@ -79,7 +66,21 @@ inline void Compiler::linkRows(const ArgSlot& afterLast, Levels& level) {
         }
         stack[height] = r;
         stackLevel[height++] = lvl;
+    };
+    std::int32_t bases = 0;
+    for (std::int32_t r = 1; r < top; ++r) {
+        EtRow& cur = row(r);
+        const EtRow& next = row(r + 1);
+        copySlot(cur.Arg[static_cast<std::size_t>(cur.ArgTop - 1)],
+                 r + 1 < top ? next.Arg[0] : afterLast);
+        if (next.Id == code::percent && code::isArithmetic(cur.Id)) [[unlikely]] {
+            clsExprParser::PercentBase& base = p_.percentBases_[static_cast<std::size_t>(bases++)];
+            base.row = r;
+            copySlot(base.operand, cur.Arg[0]);
+        }
+        push(r, cur.PriLvl);
     }
+    push(top, row(top).PriLvl);
     p_.percentBaseCount_ = bases;
     // The rest have no right neighbour; the one without a left neighbour is
     // the last row in evaluation order.

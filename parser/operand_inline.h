@@ -175,7 +175,7 @@ template <class CharT>
 
 // Inline in each handler that makes a row: a call per row less (measured:
 // 2-7 % of the instructions of a compile).
-template <class CharT> [[gnu::always_inline]] inline bool Pass<CharT>::takeOperand() {
+template <class CharT> [[gnu::always_inline]] inline bool Pass<CharT>::takeOperand(bool postfix) {
     if (token_.empty()) {
         return fail("missing argument");
     }
@@ -184,8 +184,7 @@ template <class CharT> [[gnu::always_inline]] inline bool Pass<CharT>::takeOpera
     }
     token_.clear();
     // The operand of a postfix row also stands before whatever follows.
-    const std::int32_t id = newest().Id;
-    if (id == code::percent || id == code::fact) {
+    if (postfix) {
         token_.refer(savedToken_);
     }
     return true;
