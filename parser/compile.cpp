@@ -185,7 +185,6 @@ bool Compiler::barsMismatch() {
 
 template <class CharT> bool Pass<CharT>::compile() {
     reset();
-    savedToken_.clear();
     const std::size_t n = text_.size();
     if (n > maxTextLength) {
         return fail("expression too long");
