@@ -25,13 +25,13 @@ enum Class : std::uint8_t {
     ordinary,
     blank,
     semicolon,
-    absBar,
     compare,
+    absBar,
     letterXyz,
-    addSub,
-    operation,
     open,
     close,
+    addSub,
+    operation,
 };
 
 constexpr auto classes = [] {
