@@ -25,13 +25,13 @@ enum Class : std::uint8_t {
     ordinary,
     blank,
     semicolon,
-    absBar,
     compare,
+    absBar,
     letterXyz,
-    addSub,
-    operation,
     open,
     close,
+    addSub,
+    operation,
 };
 
 constexpr auto classes = [] {
@@ -185,7 +185,6 @@ bool Compiler::barsMismatch() {
 
 template <class CharT> bool Pass<CharT>::compile() {
     reset();
-    savedToken_.clear();
     const std::size_t n = text_.size();
     if (n > maxTextLength) {
         return fail("expression too long");
@@ -353,9 +352,8 @@ template <class CharT> inline bool Pass<CharT>::addOrSign(char32_t c, std::int32
         return false;
     }
     signs_[static_cast<std::size_t>(signCount_++)] = {depth_, p_.ETTop};
-    static constexpr CharT zero[] = {'0', '\0'};
-    token_.refer(View(zero, 1)); // the row computes 0 + x or 0 - x
-    return takeOperand();
+    // The row computes 0 + x or 0 - x: its first slot, as made, holds 0.
+    return true;
 }
 
 // "*", "/", "\", "^" and the postfix "!" and "%".

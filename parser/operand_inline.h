@@ -123,7 +123,8 @@ template <class CharT> inline bool Pass<CharT>::storeOperand(std::int32_t slot) 
     return storeOtherOf(target, token, slot);
 }
 
-// Inline: one call per new name less (E2 -5 % instructions, E5 and E7 +1 %).
+// Inline: one call per new name less (measured: 5 % fewer instructions for a
+// short text of two names, 1 % more for long texts of many rows).
 template <class CharT>
 inline bool Pass<CharT>::newAsciiName(ArgSlot& target, View name, std::uint64_t key) {
     const std::int32_t top = p_.varTop_;
