@@ -238,7 +238,7 @@ class clsExprParser {
     // once, so that setting them finds nothing to do; more are kept when the
     // first of them changes.
     void holdInputs() {
-        if (varTop_ <= 2) {
+        if (varTop_ <= 2) [[likely]] {
             // Two 8-byte copies: one 16-byte load of values just stored one
             // by one (by the setVarValue calls before this evaluation)
             // would wait for both stores to finish. The fence keeps the
