@@ -20,6 +20,13 @@ constexpr char32_t codeOf(char c) {
 constexpr char32_t codeOf(char32_t c) {
     return c;
 }
+// A decimal digit, whichever kind of text it comes from.
+constexpr bool isDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 inline constexpr double pi = 3.14159265358979;
 inline constexpr double eulerConst = 0.577215664901533;

@@ -13,14 +13,6 @@ namespace {
 constexpr char32_t microSign = 0xB5;
 constexpr char32_t degreeSign = 0xB0;
 
-bool isDigit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Length of the longest leading part that follows the number syntax.
 template <class CharT> std::size_t numberLength(std::basic_string_view<CharT> t) {
     std::size_t i = 0;

@@ -14,10 +14,6 @@ namespace parser::detail {
 
 namespace operand {
 
-inline bool isDigit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
 enum class NameKind : std::uint8_t { other, ascii, wide };
 
 // The first characters of such a name: a letter other than E and e, or "_".
@@ -82,7 +78,7 @@ template <class CharT> inline bool Pass<CharT>::storeOperand(std::int32_t slot) 
     ArgSlot& target = newest().Arg[static_cast<std::size_t>(slot - 1)];
     const View token = token_.view();
     const char32_t first = codeOf(token[0]);
-    if (operand::isDigit(first) || first == '.') {
+    if (isDigit(first) || first == '.') {
         // Numbers of one or two digits at once; a plain number takes no
         // unit reading and no other reading.
         if (token.size() == 1 && first != '.') {
@@ -90,7 +86,7 @@ template <class CharT> inline bool Pass<CharT>::storeOperand(std::int32_t slot) 
             return true;
         }
         const char32_t second = token.size() == 2 ? codeOf(token[1]) : 0;
-        if (operand::isDigit(first) && operand::isDigit(second)) {
+        if (isDigit(first) && isDigit(second)) {
             target.Value = static_cast<double>((first - '0') * 10 + (second - '0'));
             return true;
         }
