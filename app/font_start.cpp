@@ -1,7 +1,6 @@
 #include "app/font_start.h"
 
 #include <dlfcn.h>
-#include <malloc.h>
 #include <system_error>
 
 namespace app {
@@ -18,10 +17,6 @@ FontConfigurationStart::FontConfigurationStart() {
     if (init == nullptr) {
         return;
     }
-    // All threads share the main thread's heap: the window's threads
-    // allocate little, and a heap of their own would keep about 130 KiB
-    // each.
-    mallopt(M_ARENA_MAX, 1);
     try {
         thread_ = std::thread(init);
     } catch (const std::system_error&) {

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,10 @@ class StartGuard {
 } // namespace
 
 int runWindow(int& argc, char** argv, const std::string& dataDir) {
+    // All threads share the main heap: the window's threads (the font
+    // configuration's start, the toolkit's display reader) allocate little,
+    // and a heap of their own would keep about 130 KiB each.
+    mallopt(M_ARENA_MAX, 1);
     FontConfigurationStart fonts;
     std::optional<StartGuard> guard(std::in_place);
     QApplication application(argc, argv);
