@@ -3,18 +3,12 @@
 
 #include "app/arguments.h"
 
-#include <iosfwd>
-
 namespace app {
 
 // Runs the faces of the arguments that need no window: help, version, a
-// usage error (printed with the usage lines) and the evaluation. Returns
-// the exit status: 0 all evaluated, 1 any failed or a write failed, 2 usage
-// error.
-int runCommandLine(const Arguments& arguments, std::istream& in, std::ostream& out,
-                   std::ostream& err);
-
-// The same on file descriptors, without the standard streams.
+// usage error (printed with the usage lines) and the evaluation, on file
+// descriptors. Returns the exit status: 0 all evaluated, 1 any failed or a
+// write failed, 2 usage error.
 int runCommandLine(const Arguments& arguments, int in, int out, int err);
 
 } // namespace app

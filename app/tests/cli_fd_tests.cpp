@@ -1,6 +1,7 @@
 // runCommandLine on file descriptors: what the program itself runs.
 #include "app/cli.h"
 #include "app/cli_io.h"
+#include "app/tests/cli_streams.h"
 
 #include <gtest/gtest.h>
 

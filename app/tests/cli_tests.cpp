@@ -1,6 +1,7 @@
 // runCommandLine in process: options, results, errors, exit statuses and
 // the streaming of standard input.
 #include "app/cli.h"
+#include "app/tests/cli_streams.h"
 #include "app/window_start.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// The command line over streams, as the tests drive it.
-#include "app/cli.h"
+#include "app/tests/cli_streams.h"
+
 #include "app/cli_io.h"
 
 #include <istream>
