@@ -26,5 +26,10 @@ done
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# One install at a time, whichever checkout calls: a lock on apt-get itself,
+# which every caller shares and none can replace by a link of its own.
+exec 9<"$(command -v apt-get)"
+flock 9
+apt=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${apt[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
