@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 #include "shell/data_dir.h"
 #include "shell/platform.h"
+#include "shell/translations.h"
 #include "shell/window_session.h"
 
 #include <QApplication>
@@ -71,6 +72,9 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     guard.reset();
     fonts.wait();
     QApplication::setApplicationName("Tabulon");
+    // Before the first text is made: the model's texts are translated as
+    // they are made.
+    const shell::Translations translations(shell::translationsDir(), shell::uiLanguages());
     const auto chosen = shell::chooseDataDir(dataDir, shell::programDir());
     if (!chosen) {
         std::fputs("tabulon: no home folder for the settings; use --data-dir DIR\n", stderr);

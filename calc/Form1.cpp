@@ -2,6 +2,7 @@
 
 #include "calc/key_list.h"
 #include "calc/key_table.h"
+#include "controls/translate.h"
 
 #include <string_view>
 
@@ -9,9 +10,10 @@ namespace calc {
 
 namespace {
 
-void label(controls::Key& key, std::u32string_view caption, std::u32string_view toolTip = {}) {
+// Captions are symbols and stay as they are; tool tips are translated.
+void label(controls::Key& key, std::u32string_view caption, const char* toolTip) {
     key.caption = caption;
-    key.toolTip = toolTip;
+    key.toolTip = *toolTip != '\0' ? controls::translate("Keys", toolTip) : controls::Text();
 }
 
 } // namespace
@@ -20,7 +22,7 @@ Form1::Form1(Services platform) : services(std::move(platform)) {
     for (const OnScreenKey& key : onScreenKeys()) {
         label(key.model(*this), key.caption, key.toolTip);
     }
-    label(Command6, U"", U"Scroll");
+    label(Command6, U"", TABULON_TR_NOOP("Keys", "Scroll"));
 
     for (std::size_t n = 1; n < m.size(); ++n) {
         m[n].caption = n == 2 ? Text(U"2 ") : controls::fromUtf8(std::to_string(n));

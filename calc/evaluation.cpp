@@ -3,6 +3,7 @@
 #include "calc/evaluate_text.h"
 #include "calc/key_table.h"
 #include "calc/line_text.h"
+#include "controls/translate.h"
 
 namespace calc {
 
@@ -104,7 +105,8 @@ Text failure(const Form1& form, Evaluation::Status status) {
         return controls::fromUtf8(form.parser.ErrorDescription());
     }
     if (form.parser.VarTop() >= 1) {
-        return controls::fromUtf8("unknown name: " + form.parser.VarName(1));
+        return controls::fill(TABULON_TR("Calculator", "unknown name: %1"),
+                              {controls::fromUtf8(form.parser.VarName(1))});
     }
     return {};
 }
@@ -119,7 +121,8 @@ bool evaluate(Form1& form, const Saved& saved, Text& line, Text& result) {
     Text why = failure(form, value.status);
     if (value.status != Evaluation::Status::Ok || !why.empty()) {
         restore(form, saved);
-        form.syntaxError = why.empty() ? Text(U"no finite value") : std::move(why);
+        form.syntaxError =
+            why.empty() ? TABULON_TR("Calculator", "no finite value") : std::move(why);
         return false;
     }
     result = RoundResult(value.text, form.exactness);

@@ -2,6 +2,7 @@
 // and the autosave write of the shutdown.
 #include "calc/Form1.h"
 #include "calc/key_table.h"
+#include "controls/translate.h"
 #include "tape/clsDialog.h"
 #include "tape/tape_file.h"
 
@@ -55,8 +56,8 @@ void Form1::mnuSave_clicked() {
         tape::writeTapeFile(tape::pathOf(name), tapeEntries(tape), tape::TextCodec::system());
     if (!written) {
         // Told while the lift lasts, so the box is not under the window.
-        tell(services, U"The tape could not be saved to " + name + U": " +
-                           controls::fromUtf8(written.reason) + U".");
+        tell(services, controls::fill(TABULON_TR("Tape", "The tape could not be saved to %1: %2."),
+                                      {name, controls::fromUtf8(written.reason)}));
     }
 }
 
@@ -73,7 +74,8 @@ void Form1::mnuOpen_clicked() {
                                           tape::kMaxOpenLines, &failure);
     if (!lines) {
         if (failure == tape::TapeReadFailure::TooLarge) {
-            tell(services, name + U" is too large for a tape.");
+            tell(services,
+                 controls::fill(TABULON_TR("Tape", "%1 is too large for a tape."), {name}));
         }
         return;
     }

@@ -27,6 +27,9 @@ expected=(
     share/man/man1/tabulon.1.gz
     share/metainfo/org.tabulon.Tabulon.metainfo.xml
 )
+for language in de es fr pt_BR ru; do
+    expected+=("share/tabulon/translations/tabulon_$language.qm")
+done
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/tabulon.png")
 done

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollBar>
@@ -178,23 +179,26 @@ void nameControls(QWidget* window) {
     WidgetsByName widgets;
     collect(window, widgets);
     for (const calc::OnScreenKey& key : calc::onScreenKeys()) {
+        // The table's spoken names are literals: each ends in a NUL.
         name(widgets, QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())),
-             QString::fromLatin1(key.spokenName.data(),
-                                 static_cast<qsizetype>(key.spokenName.size())));
+             QCoreApplication::translate("Keys", key.spokenName.data()));
     }
-    name(widgets, "Text1", "Result");
-    name(widgets, "dey", "Current line");
-    name(widgets, "deyscroll", "Current line, scroll");
-    name(widgets, "VSl1", "Tape, scroll");
+    name(widgets, "Text1", QCoreApplication::translate("Accessibility", "Result"));
+    name(widgets, "dey", QCoreApplication::translate("Accessibility", "Current line"));
+    name(widgets, "deyscroll",
+         QCoreApplication::translate("Accessibility", "Current line, scroll"));
+    name(widgets, "VSl1", QCoreApplication::translate("Accessibility", "Tape, scroll"));
     // Top to bottom, as they are read: dey6 shows the oldest of the five.
     for (int N = 6; N >= 2; --N) {
-        const QString line = QStringLiteral("Tape line %1").arg(7 - N);
+        const QString line =
+            QCoreApplication::translate("Accessibility", "Tape line %1").arg(7 - N);
         name(widgets, QStringLiteral("dey%1").arg(N), line);
-        name(widgets, QStringLiteral("sdey%1").arg(N), line + ", scroll");
+        name(widgets, QStringLiteral("sdey%1").arg(N),
+             QCoreApplication::translate("Accessibility", "%1, scroll").arg(line));
     }
-    name(widgets, "Command6", "delete (Esc)");
-    name(widgets, "Command7", "equals (Enter)");
-    name(widgets, "closeBox", "Close");
+    name(widgets, "Command6", QCoreApplication::translate("Accessibility", "delete (Esc)"));
+    name(widgets, "Command7", QCoreApplication::translate("Accessibility", "equals (Enter)"));
+    name(widgets, "closeBox", QCoreApplication::translate("Accessibility", "Close"));
 }
 
 } // namespace shell::accessibility

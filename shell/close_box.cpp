@@ -1,5 +1,6 @@
 #include "shell/close_box.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace shell {
 
 CloseBox::CloseBox(QWidget* parent) : QAbstractButton(parent) {
     setObjectName("closeBox");
-    setToolTip("Close");
+    setToolTip(QCoreApplication::translate("Accessibility", "Close"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover); // repaint as the pointer comes and goes
 }

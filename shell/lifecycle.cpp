@@ -137,13 +137,15 @@ void MainWindow::saveFiles(Answer who) {
 
 bool MainWindow::askToRetryAutosave(const std::string& reason) {
     const QString file = QFile::decodeName((form_.services.dataDir / "autosave.tbn").c_str());
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabulon"),
-                                QStringLiteral("The tape could not be saved to %1: %2.")
-                                    .arg(file, QString::fromStdString(reason)),
-                                QMessageBox::Retry | QMessageBox::Discard, this);
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Tabulon"),
+        QCoreApplication::translate("Tape", "The tape could not be saved to %1: %2.")
+            .arg(file, QString::fromStdString(reason)),
+        QMessageBox::Retry | QMessageBox::Discard, this);
     box->setObjectName("autosaveMessage");
     box->setTextFormat(Qt::PlainText);
-    box->button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
+    box->button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("Tape", "Close without saving"));
     box->setDefaultButton(QMessageBox::Retry);
     autosaveBox_ = box;
     const int answer = box->exec();

@@ -54,10 +54,11 @@ void QtPrinter::printLines(const std::vector<calc::Text>& lines) {
     const auto outcome =
         print != nullptr ? PrintOutcome(print(text, font, pdfOutput_)) : PrintOutcome::NotStarted;
     if (outcome == PrintOutcome::NoPrinter) {
-        tell(parent_, QStringLiteral("No printer is available: the tape was not printed."));
+        tell(parent_, QCoreApplication::translate(
+                          "Tape", "No printer is available: the tape was not printed."));
     } else if (outcome == PrintOutcome::NotStarted) {
-        tell(parent_,
-             QStringLiteral("The printer could not be started: the tape was not printed."));
+        tell(parent_, QCoreApplication::translate(
+                          "Tape", "The printer could not be started: the tape was not printed."));
     }
 }
 

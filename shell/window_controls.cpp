@@ -6,6 +6,8 @@
 #include "shell/appearance/colour_scheme.h"
 #include "shell/layout.h"
 
+#include <QCoreApplication>
+
 namespace shell {
 
 namespace {
@@ -120,7 +122,7 @@ void MainWindow::buildText1AndButtons(const Twips& twips) {
 
     Command6_ = new QPushButton(client_);
     Command6_->setObjectName("Command6");
-    Command6_->setToolTip("Scroll");
+    Command6_->setToolTip(QCoreApplication::translate("Keys", "Scroll"));
     Command6_->setGeometry(twips.toPixels(Places::Command6()));
     Command6_->setFocusPolicy(Qt::NoFocus);
     Command6_->setAttribute(Qt::WA_NoMousePropagation);

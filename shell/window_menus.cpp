@@ -36,27 +36,32 @@ void MainWindow::buildMenus() {
     mPopupSys_ = menuBar_->addMenu("PopUp");
     mPopupSys_->setObjectName("mPopupSys");
     mPopupSys_->menuAction()->setVisible(false);
-    connect(addAction(mPopupSys_, "mPopRestore", "Restore"), &QAction::triggered, this,
-            &MainWindow::restoreWindow);
-    connect(addAction(mPopupSys_, "mPopExit", "Exit"), &QAction::triggered, this,
-            &MainWindow::exitNow);
+    connect(addAction(mPopupSys_, "mPopRestore", QCoreApplication::translate("Menus", "Restore")),
+            &QAction::triggered, this, &MainWindow::restoreWindow);
+    connect(addAction(mPopupSys_, "mPopExit", QCoreApplication::translate("Menus", "Exit")),
+            &QAction::triggered, this, &MainWindow::exitNow);
 }
 
 void MainWindow::buildOptionMenu() {
-    QMenu* option = menuBar_->addMenu("&Option");
+    QMenu* option = menuBar_->addMenu(QCoreApplication::translate("Menus", "&Option"));
     option->setObjectName("mnuOption");
-    connect(addAction(option, "mnuSave", "&Save As", QKeySequence("Ctrl+S")), &QAction::triggered,
-            this, [this] { forward([this] { form_.mnuSave_clicked(); }); });
-    connect(addAction(option, "mnuOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered,
-            this, [this] { forward([this] { form_.mnuOpen_clicked(); }); });
-    connect(addAction(option, "mnuNew", "&New", QKeySequence("Ctrl+N")), &QAction::triggered, this,
-            [this] { forward([this] { form_.mnuNew_clicked(); }); });
-    connect(addAction(option, "mnuPrint", "&Print", QKeySequence("Ctrl+P")), &QAction::triggered,
-            this, [this] { forward([this] { form_.mnuPrint_clicked(); }); });
-    connect(addAction(option, "mnuPaste", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered,
-            this, [this] { forward([this] { form_.mnuPaste_clicked(); }); });
+    connect(addAction(option, "mnuSave", QCoreApplication::translate("Menus", "&Save As"),
+                      QKeySequence("Ctrl+S")),
+            &QAction::triggered, this, [this] { forward([this] { form_.mnuSave_clicked(); }); });
+    connect(addAction(option, "mnuOpen", QCoreApplication::translate("Menus", "&Open"),
+                      QKeySequence("Ctrl+O")),
+            &QAction::triggered, this, [this] { forward([this] { form_.mnuOpen_clicked(); }); });
+    connect(addAction(option, "mnuNew", QCoreApplication::translate("Menus", "&New"),
+                      QKeySequence("Ctrl+N")),
+            &QAction::triggered, this, [this] { forward([this] { form_.mnuNew_clicked(); }); });
+    connect(addAction(option, "mnuPrint", QCoreApplication::translate("Menus", "&Print"),
+                      QKeySequence("Ctrl+P")),
+            &QAction::triggered, this, [this] { forward([this] { form_.mnuPrint_clicked(); }); });
+    connect(addAction(option, "mnuPaste", QCoreApplication::translate("Menus", "&Paste"),
+                      QKeySequence("Ctrl+V")),
+            &QAction::triggered, this, [this] { forward([this] { form_.mnuPaste_clicked(); }); });
     option->addSeparator();
-    QAction* start = addAction(option, "mStart", "Autostart");
+    QAction* start = addAction(option, "mStart", QCoreApplication::translate("Menus", "Autostart"));
     start->setCheckable(true);
     start->setChecked(form_.settings.autostart);
     connect(start, &QAction::toggled, this,
@@ -66,25 +71,30 @@ void MainWindow::buildOptionMenu() {
             ticked, appearance::autostartDir(),
             {QCoreApplication::applicationFilePath(), appearance::givenDataDir(dataDir_)});
     });
-    QAction* saveWithExit = addAction(option, "mnuSExit", "Save with Exit", QKeySequence("Ctrl+A"));
+    QAction* saveWithExit =
+        addAction(option, "mnuSExit", QCoreApplication::translate("Menus", "Save with Exit"),
+                  QKeySequence("Ctrl+A"));
     saveWithExit->setCheckable(true);
     saveWithExit->setChecked(form_.settings.autosave);
     connect(saveWithExit, &QAction::toggled, this,
             [this](bool ticked) { form_.settings.autosave = ticked; });
     option->addSeparator();
-    connect(addAction(option, "mnuExit", "&Exit", QKeySequence("Ctrl+X")), &QAction::triggered,
-            this, &MainWindow::exitNow);
+    connect(addAction(option, "mnuExit", QCoreApplication::translate("Menus", "&Exit"),
+                      QKeySequence("Ctrl+X")),
+            &QAction::triggered, this, &MainWindow::exitNow);
 }
 
 void MainWindow::buildInterfaceMenu() {
-    QMenu* interface = menuBar_->addMenu("&Interface");
+    QMenu* interface = menuBar_->addMenu(QCoreApplication::translate("Menus", "&Interface"));
     interface->setObjectName("mnuInterface");
-    connect(addAction(interface, "mnuFont", "&Direct Font"), &QAction::triggered, this,
-            &MainWindow::runFontCommand);
+    connect(addAction(interface, "mnuFont", appearance::directFontCaption()), &QAction::triggered,
+            this, &MainWindow::runFontCommand);
     // The click of onTop sets the window flag from the new tick.
     onTop_ = std::make_unique<appearance::OnTop>(
-        *this, addAction(interface, "onTop", "Always on &Top"), form_.settings.onTop);
-    QMenu* colour = interface->addMenu("&Colour");
+        *this,
+        addAction(interface, "onTop", QCoreApplication::translate("Menus", "Always on &Top")),
+        form_.settings.onTop);
+    QMenu* colour = interface->addMenu(QCoreApplication::translate("Menus", "&Colour"));
     colour->setObjectName("mnuColour");
     auto* schemes = new QActionGroup(this);
     schemes->setExclusive(true);
@@ -93,7 +103,7 @@ void MainWindow::buildInterfaceMenu() {
                                 Scheme::Green, Scheme::Yellow, Scheme::Standart}) {
         const appearance::SchemeRow& row = appearance::schemeRow(scheme);
         const QString name = QString::fromLatin1(row.objectName);
-        QAction* item = addAction(colour, name, QString::fromLatin1(row.caption),
+        QAction* item = addAction(colour, name, QCoreApplication::translate("Menus", row.caption),
                                   QKeySequence(QString::fromLatin1(row.shortcut)));
         item->setCheckable(true);
         schemes->addAction(item);
@@ -106,7 +116,7 @@ void MainWindow::buildInterfaceMenu() {
 }
 
 void MainWindow::buildExactnessMenu() {
-    QMenu* exactness = menuBar_->addMenu("&Exactness");
+    QMenu* exactness = menuBar_->addMenu(QCoreApplication::translate("Menus", "&Exactness"));
     exactness->setObjectName("mnuExactness");
     for (int n = 1; n <= 12; ++n) {
         const QKeySequence shortcut =

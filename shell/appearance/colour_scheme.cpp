@@ -14,17 +14,20 @@ namespace {
 constexpr Colour light = sys3DLight;
 
 const std::array<SchemeRow, schemeCount> rows{{
-    {Scheme::Gray, "mnuGray", "&Gray", "Ctrl+G", "Gray", 100, 0xFFC0C0, light, light, light, light},
-    {Scheme::Standart, "mnuStandart", "&Standart (after restart)", "", "Stand", std::nullopt,
-     0xE0E0E0, std::nullopt, sysWindowText, sysWindowText, std::nullopt},
-    {Scheme::Blue, "mnuBlue", "&Sea", "Ctrl+B", "Blue", 135, light, light, light, light, light},
-    {Scheme::Violet, "mnuViolet", "&Violet", "Ctrl+I", "Violet", 90, 0xC86400, light, light, light,
-     light},
-    {Scheme::White, "mnuWhite", "&Blue", "Ctrl+W", "White", 71, light, light, light, light, light},
-    {Scheme::Yellow, "mnuYellow", "&Skin", "Ctrl+Y", "Yellow", 220, 0xE0E0E0, 0xE0E0E0, 0x800000,
-     light, light},
-    {Scheme::Green, "mnuGreen", "&Lightgreen", "Ctrl+L", "Green", 222, 0xC0FFC0, light, 0x4000,
-     0x4000, 0x4000},
+    {Scheme::Gray, "mnuGray", QT_TRANSLATE_NOOP("Menus", "&Gray"), "Ctrl+G", "Gray", 100, 0xFFC0C0,
+     light, light, light, light},
+    {Scheme::Standart, "mnuStandart", QT_TRANSLATE_NOOP("Menus", "&Standart (after restart)"), "",
+     "Stand", std::nullopt, 0xE0E0E0, std::nullopt, sysWindowText, sysWindowText, std::nullopt},
+    {Scheme::Blue, "mnuBlue", QT_TRANSLATE_NOOP("Menus", "&Sea"), "Ctrl+B", "Blue", 135, light,
+     light, light, light, light},
+    {Scheme::Violet, "mnuViolet", QT_TRANSLATE_NOOP("Menus", "&Violet"), "Ctrl+I", "Violet", 90,
+     0xC86400, light, light, light, light},
+    {Scheme::White, "mnuWhite", QT_TRANSLATE_NOOP("Menus", "&Blue"), "Ctrl+W", "White", 71, light,
+     light, light, light, light},
+    {Scheme::Yellow, "mnuYellow", QT_TRANSLATE_NOOP("Menus", "&Skin"), "Ctrl+Y", "Yellow", 220,
+     0xE0E0E0, 0xE0E0E0, 0x800000, light, light},
+    {Scheme::Green, "mnuGreen", QT_TRANSLATE_NOOP("Menus", "&Lightgreen"), "Ctrl+L", "Green", 222,
+     0xC0FFC0, light, 0x4000, 0x4000, 0x4000},
 }};
 
 void setRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,

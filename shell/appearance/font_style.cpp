@@ -1,15 +1,24 @@
 #include "shell/appearance/font_style.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace shell::appearance {
 
+QString directFontCaption() {
+    return QCoreApplication::translate("Menus", "&Direct Font");
+}
+
+QString italicFontCaption() {
+    return QCoreApplication::translate("Menus", "&Italic Font");
+}
+
 FontStep fontStepFrom(const QString& caption) {
-    if (caption == directFontCaption) {
-        return {false, italicFontCaption};
+    if (caption == directFontCaption()) {
+        return {false, italicFontCaption()};
     }
-    return {true, directFontCaption};
+    return {true, directFontCaption()};
 }
 
 bool mnuFont_clicked(QAction& mnuFont, const std::vector<QWidget*>& widgets) {
@@ -28,9 +37,9 @@ bool mnuFont_clicked(QAction& mnuFont, const std::vector<QWidget*>& widgets) {
 
 bool applyStoredFont(const QString& value, QAction& mnuFont, const std::vector<QWidget*>& widgets) {
     if (value == QLatin1String("italic")) {
-        mnuFont.setText(italicFontCaption);
+        mnuFont.setText(italicFontCaption());
     } else if (value == QLatin1String("direct")) {
-        mnuFont.setText(directFontCaption);
+        mnuFont.setText(directFontCaption());
     } else {
         return false;
     }

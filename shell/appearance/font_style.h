@@ -11,8 +11,9 @@ class QWidget;
 
 namespace shell::appearance {
 
-inline const QString directFontCaption = QStringLiteral("&Direct Font");
-inline const QString italicFontCaption = QStringLiteral("&Italic Font");
+// The two captions, in the window's language.
+QString directFontCaption();
+QString italicFontCaption();
 
 // The caption names the style a click sets.
 struct FontStep {

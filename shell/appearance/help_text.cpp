@@ -2,19 +2,23 @@
 
 #include "shell/appearance/on_top.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace shell::appearance {
 
 QString helpKeyText() {
-    return QStringLiteral("   Tabulon \r\n"
-                          "\r\n"
-                          "Double click on number - transfer number in the current expression\r\n"
-                          "Click right button on the expression - to transfer expression");
+    return QStringLiteral("   Tabulon \r\n\r\n") +
+           QCoreApplication::translate(
+               "Help", "Double click on number - transfer number in the current expression") +
+           QStringLiteral("\r\n") +
+           QCoreApplication::translate(
+               "Help", "Click right button on the expression - to transfer expression");
 }
 
 QString helpMenuText() {
-    return helpKeyText() + QStringLiteral("\r\n\r\nClick <Insert> for hide");
+    return helpKeyText() + QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("Help", "Click <Insert> for hide");
 }
 
 QString forDisplay(const QString& text) {

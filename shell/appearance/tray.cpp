@@ -1,6 +1,7 @@
 #include "shell/appearance/tray.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
@@ -75,9 +76,9 @@ Tray::Tray(QWidget& topLevel, QMenu* popupMenu, const QIcon& iconPicture, QObjec
     if (popup == nullptr) {
         popup = new QMenu(&window);
         popup->setObjectName(QStringLiteral("mPopupSys"));
-        restoreItem = popup->addAction(QStringLiteral("Restore"));
+        restoreItem = popup->addAction(QCoreApplication::translate("Menus", "Restore"));
         restoreItem->setObjectName(QStringLiteral("mPopRestore"));
-        exitItem = popup->addAction(QStringLiteral("Exit"));
+        exitItem = popup->addAction(QCoreApplication::translate("Menus", "Exit"));
         exitItem->setObjectName(QStringLiteral("mPopExit"));
         connect(restoreItem, &QAction::triggered, this, [this] { restore(); });
     } else {

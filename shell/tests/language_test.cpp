@@ -1,0 +1,66 @@
+// The window's language: which translation the locale chooses, and, in the
+// pseudo-language (every text longer, in brackets), every text the window
+// shows translated and whole.
+#include "shell/tests/window_fixture.h"
+
+#include "controls/translate.h"
+#include "shell/translations.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <map>
+
+namespace shell::testing {
+namespace {
+
+TEST(UiLanguages, FollowLanguageThenTheMessagesLocale) {
+    struct Row {
+        const char* name;
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> languages;
+    } const rows[] = {
+        {"nothing set", {}, {}},
+        {"lang", {{"LANG", "de_DE.UTF-8"}}, {"de_DE", "de"}},
+        {"c locale", {{"LANG", "C.UTF-8"}}, {}},
+        {"english", {{"LANG", "en_US.UTF-8"}}, {"en_US"}},
+        {"messages before lang", {{"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, {"fr_FR", "fr"}},
+        {"lc_all before both",
+         {{"LC_ALL", "es_ES@euro"}, {"LC_MESSAGES", "fr_FR"}},
+         {"es_ES", "es"}},
+        {"language list first",
+         {{"LANGUAGE", "ru:fr"}, {"LANG", "de_DE.UTF-8"}},
+         {"ru", "fr", "de_DE", "de"}},
+        {"language even in the c locale", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, {"de"}},
+        {"english in the list ends it", {{"LANGUAGE", "en:de"}, {"LANG", "fr_FR"}}, {}},
+        {"portuguese", {{"LANGUAGE", "pt_PT"}}, {"pt_PT", "pt", "pt_BR"}},
+        {"pseudo", {{"LANGUAGE", "en_XA"}}, {"en_XA"}},
+        {"empty entries", {{"LANGUAGE", "::de"}}, {"de"}},
+    };
+    for (const Row& row : rows) {
+        const auto get = [&](const char* variable) -> const char* {
+            const auto found = row.environment.find(variable);
+            return found == row.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(uiLanguages(get), row.languages) << row.name;
+    }
+}
+
+const QString kBuildTranslations = QStringLiteral(TABULON_BUILD_TRANSLATIONS);
+
+TEST(Translations, LoadTheFirstLanguageThatHasAFile) {
+    {
+        const Translations none(kBuildTranslations, {"xx", "en_XA"});
+        EXPECT_EQ(none.language(), "en_XA");
+        EXPECT_TRUE(QCoreApplication::translate("Menus", "&Option").startsWith("[")) << "pseudo";
+        EXPECT_EQ(TABULON_TR("Keys", "point").front(), U'[') << "the plain layers' texts too";
+    }
+    EXPECT_EQ(QCoreApplication::translate("Menus", "&Option"), "&Option") << "removed again";
+    EXPECT_EQ(TABULON_TR("Keys", "point"), U"point");
+    const Translations english(kBuildTranslations, {});
+    EXPECT_TRUE(english.language().isEmpty());
+}
+
+} // namespace
+} // namespace shell::testing

@@ -1,0 +1,46 @@
+// The window's language: chosen from the desktop's locale, with the
+// program's translation and the toolkit's own (the standard buttons, the
+// file dialog) loaded for it. English and the C locale load nothing.
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// The names to look for, best first ("de_AT", "de", ...), from LANGUAGE (a
+// list separated by ':'), then the first set of LC_ALL, LC_MESSAGES and
+// LANG; codesets and modifiers dropped. English, "C" and "POSIX" end the
+// list: the texts are English already. Only a territory of English (a
+// pseudo-language such as en_XA) is looked for before the end.
+std::vector<std::string>
+uiLanguages(const std::function<const char*(const char*)>& environment = nullptr);
+
+// The folder of the program's translations, beside the program: the same
+// path from bin/ in the build tree and where it is installed.
+QString translationsDir();
+
+class Translations {
+  public:
+    // Loads the first of the languages with a translation in dir and
+    // installs it for the window and for the plain layers' texts.
+    Translations(const QString& dir, const std::vector<std::string>& languages);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // The language loaded ("de", "pt_BR", ...); empty: English.
+    const QString& language() const { return language_; }
+
+  private:
+    QString language_;
+    std::unique_ptr<QTranslator> program_;
+    std::unique_ptr<QTranslator> toolkit_;
+};
+
+} // namespace shell
