@@ -5,270 +5,270 @@
     <name>Accessibility</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Current line</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeile</translation>
     </message>
     <message>
         <source>Current line, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeile, Bildlauf</translation>
     </message>
     <message>
         <source>Tape, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenstreifen, Bildlauf</translation>
     </message>
     <message>
         <source>Tape line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenstreifen, Zeile %1</translation>
     </message>
     <message>
         <source>%1, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Bildlauf</translation>
     </message>
     <message>
         <source>delete (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen löschen (Esc)</translation>
     </message>
     <message>
         <source>equals (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich (Eingabe)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>unknown name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Name: %1</translation>
     </message>
     <message>
         <source>no finite value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein endlicher Wert</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick auf eine Zahl - Zahl in den aktuellen Ausdruck übernehmen</translation>
     </message>
     <message>
         <source>Click right button on the expression - to transfer expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf den Ausdruck - Ausdruck übernehmen</translation>
     </message>
     <message>
         <source>Click &lt;Insert&gt; for hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Einfg&gt; drücken zum Ausblenden</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlauf</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer auf</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer zu</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>mal</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen löschen</translation>
     </message>
     <message>
         <source>Delete last symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Zeichen löschen</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen wechseln</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>geteilt durch</translation>
     </message>
     <message>
         <source>reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrwert</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>minus</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile löschen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>equals and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich und löschen</translation>
     </message>
     <message>
         <source>Equal and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich und löschen</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grau</translation>
     </message>
     <message>
         <source>&amp;Standart (after restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard (nach Neustart)</translation>
     </message>
     <message>
         <source>&amp;Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meer</translation>
     </message>
     <message>
         <source>&amp;Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Violett</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blau</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kin</translation>
     </message>
     <message>
         <source>&amp;Lightgreen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hellgrün</translation>
     </message>
     <message>
         <source>&amp;Direct Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerade Schrift</translation>
     </message>
     <message>
         <source>&amp;Italic Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kursive Schrift</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern unter</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Save with Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden speichern</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
         <source>&amp;Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe</translation>
     </message>
     <message>
         <source>&amp;Exactness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genauigkeit</translation>
     </message>
 </context>
 <context>
     <name>Tape</name>
     <message>
         <source>The tape could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechenstreifen konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1 is too large for a tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für einen Rechenstreifen.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen ohne Speichern</translation>
     </message>
     <message>
         <source>No printer is available: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker verfügbar: Der Rechenstreifen wurde nicht gedruckt.</translation>
     </message>
     <message>
         <source>The printer could not be started: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden: Der Rechenstreifen wurde nicht gedruckt.</translation>
     </message>
 </context>
 </TS>

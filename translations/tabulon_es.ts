@@ -5,270 +5,270 @@
     <name>Accessibility</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Current line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea actual</translation>
     </message>
     <message>
         <source>Current line, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea actual, desplazamiento</translation>
     </message>
     <message>
         <source>Tape, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta, desplazamiento</translation>
     </message>
     <message>
         <source>Tape line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de cinta %1</translation>
     </message>
     <message>
         <source>%1, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, desplazamiento</translation>
     </message>
     <message>
         <source>delete (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar (Esc)</translation>
     </message>
     <message>
         <source>equals (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>igual (Intro)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>unknown name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre desconocido: %1</translation>
     </message>
     <message>
         <source>no finite value</source>
-        <translation type="unfinished"></translation>
+        <translation>sin valor finito</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic en un número - pasar el número a la expresión actual</translation>
     </message>
     <message>
         <source>Click right button on the expression - to transfer expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho en la expresión - pasar la expresión</translation>
     </message>
     <message>
         <source>Click &lt;Insert&gt; for hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse &lt;Insert&gt; para ocultar</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir paréntesis</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar paréntesis</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar</translation>
     </message>
     <message>
         <source>Delete last symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el último carácter</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto</translation>
     </message>
     <message>
         <source>change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar signo</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido por</translation>
     </message>
     <message>
         <source>reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>inverso</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>raíz cuadrada</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>limpiar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>equals and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>igual y limpiar</translation>
     </message>
     <message>
         <source>Equal and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual y limpiar</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gris</translation>
     </message>
     <message>
         <source>&amp;Standart (after restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estándar (tras reiniciar)</translation>
     </message>
     <message>
         <source>&amp;Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mar</translation>
     </message>
     <message>
         <source>&amp;Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Violeta</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Azul</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Má&amp;scara</translation>
     </message>
     <message>
         <source>&amp;Lightgreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde &amp;claro</translation>
     </message>
     <message>
         <source>&amp;Direct Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente &amp;recta</translation>
     </message>
     <message>
         <source>&amp;Italic Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente c&amp;ursiva</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio automático</translation>
     </message>
     <message>
         <source>Save with Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar al salir</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interfaz</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siempre visible</translation>
     </message>
     <message>
         <source>&amp;Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color</translation>
     </message>
     <message>
         <source>&amp;Exactness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precisión</translation>
     </message>
 </context>
 <context>
     <name>Tape</name>
     <message>
         <source>The tape could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la cinta en %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too large for a tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para una cinta.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sin guardar</translation>
     </message>
     <message>
         <source>No printer is available: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora disponible: la cinta no se imprimió.</translation>
     </message>
     <message>
         <source>The printer could not be started: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresora: la cinta no se imprimió.</translation>
     </message>
 </context>
 </TS>

@@ -5,270 +5,270 @@
     <name>Accessibility</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Current line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne courante</translation>
     </message>
     <message>
         <source>Current line, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne courante, défilement</translation>
     </message>
     <message>
         <source>Tape, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande, défilement</translation>
     </message>
     <message>
         <source>Tape line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de bande %1</translation>
     </message>
     <message>
         <source>%1, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, défilement</translation>
     </message>
     <message>
         <source>delete (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer (Échap)</translation>
     </message>
     <message>
         <source>equals (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>égal (Entrée)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>unknown name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nom inconnu : %1</translation>
     </message>
     <message>
         <source>no finite value</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur finie</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic sur un nombre - reporter le nombre dans l’expression courante</translation>
     </message>
     <message>
         <source>Click right button on the expression - to transfer expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur l’expression - reporter l’expression</translation>
     </message>
     <message>
         <source>Click &lt;Insert&gt; for hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur &lt;Inser&gt; pour masquer</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>parenthèse ouvrante</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>parenthèse fermante</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>fois</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer</translation>
     </message>
     <message>
         <source>Delete last symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dernier caractère</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>point</translation>
     </message>
     <message>
         <source>change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>changer de signe</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>divisé par</translation>
     </message>
     <message>
         <source>reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>inverse</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>aide</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>racine carrée</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>effacer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>equals and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>égal et effacer</translation>
     </message>
     <message>
         <source>Equal and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal et effacer</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>égal</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gris</translation>
     </message>
     <message>
         <source>&amp;Standart (after restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard (après redémarrage)</translation>
     </message>
     <message>
         <source>&amp;Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mer</translation>
     </message>
     <message>
         <source>&amp;Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Violet</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bleu</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Habillage</translation>
     </message>
     <message>
         <source>&amp;Lightgreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert &amp;clair</translation>
     </message>
     <message>
         <source>&amp;Direct Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police &amp;droite</translation>
     </message>
     <message>
         <source>&amp;Italic Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police &amp;italique</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer sous</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coller</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage automatique</translation>
     </message>
     <message>
         <source>Save with Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en quittant</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interface</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toujours au premier plan</translation>
     </message>
     <message>
         <source>&amp;Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur</translation>
     </message>
     <message>
         <source>&amp;Exactness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précision</translation>
     </message>
 </context>
 <context>
     <name>Tape</name>
     <message>
         <source>The tape could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande n’a pas pu être enregistrée dans %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is too large for a tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop grand pour une bande.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
         <source>No printer is available: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante disponible : la bande n’a pas été imprimée.</translation>
     </message>
     <message>
         <source>The printer could not be started: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante n’a pas pu être démarrée : la bande n’a pas été imprimée.</translation>
     </message>
 </context>
 </TS>

@@ -5,270 +5,270 @@
     <name>Accessibility</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Current line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha atual</translation>
     </message>
     <message>
         <source>Current line, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha atual, rolagem</translation>
     </message>
     <message>
         <source>Tape, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita, rolagem</translation>
     </message>
     <message>
         <source>Tape line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha da fita %1</translation>
     </message>
     <message>
         <source>%1, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rolagem</translation>
     </message>
     <message>
         <source>delete (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>apagar (Esc)</translation>
     </message>
     <message>
         <source>equals (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>igual (Enter)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>unknown name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nome desconhecido: %1</translation>
     </message>
     <message>
         <source>no finite value</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum valor finito</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duplo em um número - transferir o número para a expressão atual</translation>
     </message>
     <message>
         <source>Click right button on the expression - to transfer expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão direito na expressão - transferir a expressão</translation>
     </message>
     <message>
         <source>Click &lt;Insert&gt; for hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione &lt;Insert&gt; para ocultar</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>abre parênteses</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>fecha parênteses</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>vezes</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>apagar</translation>
     </message>
     <message>
         <source>Delete last symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar o último caractere</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>ponto</translation>
     </message>
     <message>
         <source>change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>trocar sinal</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido por</translation>
     </message>
     <message>
         <source>reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>inverso</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>mais</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuda</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>raiz quadrada</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>limpar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>equals and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>igual e limpar</translation>
     </message>
     <message>
         <source>Equal and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual e limpar</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cinza</translation>
     </message>
     <message>
         <source>&amp;Standart (after restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Padrão (após reiniciar)</translation>
     </message>
     <message>
         <source>&amp;Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mar</translation>
     </message>
     <message>
         <source>&amp;Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Violeta</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Azul</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>&amp;Lightgreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde c&amp;laro</translation>
     </message>
     <message>
         <source>&amp;Direct Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte &amp;normal</translation>
     </message>
     <message>
         <source>&amp;Italic Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte &amp;itálica</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar como</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colar</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar automaticamente</translation>
     </message>
     <message>
         <source>Save with Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar ao sair</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interface</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre &amp;visível</translation>
     </message>
     <message>
         <source>&amp;Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cor</translation>
     </message>
     <message>
         <source>&amp;Exactness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precisão</translation>
     </message>
 </context>
 <context>
     <name>Tape</name>
     <message>
         <source>The tape could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a fita em %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too large for a tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é grande demais para uma fita.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sem salvar</translation>
     </message>
     <message>
         <source>No printer is available: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma impressora disponível: a fita não foi impressa.</translation>
     </message>
     <message>
         <source>The printer could not be started: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a impressora: a fita não foi impressa.</translation>
     </message>
 </context>
 </TS>

@@ -5,270 +5,270 @@
     <name>Accessibility</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Current line</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая строка</translation>
     </message>
     <message>
         <source>Current line, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая строка, прокрутка</translation>
     </message>
     <message>
         <source>Tape, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Лента, прокрутка</translation>
     </message>
     <message>
         <source>Tape line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка ленты %1</translation>
     </message>
     <message>
         <source>%1, scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, прокрутка</translation>
     </message>
     <message>
         <source>delete (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>удалить (Esc)</translation>
     </message>
     <message>
         <source>equals (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>равно (Enter)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>unknown name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестное имя: %1</translation>
     </message>
     <message>
         <source>no finite value</source>
-        <translation type="unfinished"></translation>
+        <translation>нет конечного значения</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной щелчок по числу - перенести число в текущее выражение</translation>
     </message>
     <message>
         <source>Click right button on the expression - to transfer expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок правой кнопкой по выражению - перенести выражение</translation>
     </message>
     <message>
         <source>Click &lt;Insert&gt; for hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите &lt;Insert&gt;, чтобы скрыть</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>открывающая скобка</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>закрывающая скобка</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>умножить на</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>удалить</translation>
     </message>
     <message>
         <source>Delete last symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить последний символ</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>точка</translation>
     </message>
     <message>
         <source>change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>сменить знак</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>разделить на</translation>
     </message>
     <message>
         <source>reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>обратная величина</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>плюс</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>минус</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>справка</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратный корень</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>очистить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>equals and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>равно и очистить</translation>
     </message>
     <message>
         <source>Equal and clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Равно и очистить</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>равно</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Равно</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Серый</translation>
     </message>
     <message>
         <source>&amp;Standart (after restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;тандартный (после перезапуска)</translation>
     </message>
     <message>
         <source>&amp;Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Море</translation>
     </message>
     <message>
         <source>&amp;Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фиолетовый</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Си&amp;ний</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обложка</translation>
     </message>
     <message>
         <source>&amp;Lightgreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Светло-&amp;зелёный</translation>
     </message>
     <message>
         <source>&amp;Direct Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прямой шрифт</translation>
     </message>
     <message>
         <source>&amp;Italic Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Курсивный шрифт</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить как</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;здать</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Save with Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять при выходе</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх &amp;всех окон</translation>
     </message>
     <message>
         <source>&amp;Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Цвет</translation>
     </message>
     <message>
         <source>&amp;Exactness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Точность</translation>
     </message>
 </context>
 <context>
     <name>Tape</name>
     <message>
         <source>The tape could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить ленту в %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too large for a tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: файл слишком велик для ленты.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть без сохранения</translation>
     </message>
     <message>
         <source>No printer is available: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер недоступен: лента не напечатана.</translation>
     </message>
     <message>
         <source>The printer could not be started: the tape was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить принтер: лента не напечатана.</translation>
     </message>
 </context>
 </TS>
