@@ -173,6 +173,8 @@ class Reader {
         } else if (arg == "--raw") {
             a.raw = true;
             evaluate = true;
+        } else if (arg == "--toggle") {
+            a.toggle = true;
         } else if (arg == "-h" || arg == "--help") {
             help = true;
         } else if (arg == "--version") {
@@ -251,6 +253,9 @@ class Reader {
         } else if (version) {
             a.face = Face::Version;
         } else if (evaluate) {
+            if (a.toggle) {
+                throw UsageError{"--toggle is for the window; it does not go with -e"};
+            }
             if (a.expressions.empty()) {
                 throw UsageError{"nothing to evaluate: give -e EXPR or -e -"};
             }

@@ -24,6 +24,7 @@ struct Arguments {
 
     // The window.
     std::string dataDir;                  // empty: the default folder
+    bool toggle = false;                  // --toggle: hide or show the running window
     std::vector<std::string> toolkitArgs; // the toolkit's own options, in order
 };
 

@@ -24,6 +24,8 @@ namespace {
 
 constexpr std::string_view usageLines =
     "Usage: tabulon [--data-dir DIR]      start the calculator window\n"
+    "       tabulon --toggle [--data-dir DIR]\n"
+    "                                     hide or show the running window\n"
     "       tabulon -e EXPR [OPTION]...   print the result of EXPR\n"
     "       tabulon -e - [OPTION]...      evaluate each line of standard input\n";
 
@@ -39,6 +41,9 @@ constexpr std::string_view optionLines =
     "  --var NAME=VALUE  give variable NAME a value, \".\" as decimal point;\n"
     "                    may be given more than once\n"
     "  --data-dir DIR    folder of the window's settings and autosave file\n"
+    "  --toggle          hide the window of the data folder when it shows, show it\n"
+    "                    when hidden, start it when none runs; bind it to a key of\n"
+    "                    the desktop to hide and show the window from any program\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"

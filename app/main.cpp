@@ -11,5 +11,10 @@ int main(int argc, char** argv) {
     if (arguments.face != app::Face::Window) {
         return app::runCommandLine(arguments, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
     }
+    if (arguments.toggle) {
+        if (const auto status = app::toggleRunningWindow(arguments)) {
+            return *status;
+        }
+    }
     return app::startWindow(arguments, argv[0]);
 }

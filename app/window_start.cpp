@@ -2,8 +2,11 @@
 
 #include "app/window_entry.h"
 
+#include "posix/folder_lock.h"
 #include "posix/write_all.h"
+#include "shell/data_dir.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -73,6 +76,26 @@ std::string windowModulePath() {
         return {};
     }
     return (self.parent_path() / TABULON_WINDOW_MODULE).lexically_normal().string();
+}
+
+std::optional<int> toggleRunningWindow(const Arguments& arguments) {
+    const std::filesystem::path folder =
+        arguments.dataDir.empty() ? shell::userDataDir() : std::filesystem::path(arguments.dataDir);
+    if (folder.empty()) {
+        return std::nullopt; // the window says why it has no folder
+    }
+    const posix::Request toggle{posix::Request::Kind::Toggle, posix::startToken()};
+    switch (posix::FolderLock::ask(folder, toggle, std::chrono::seconds(3))) {
+    case posix::FolderLock::Answer::Answered:
+        return 0;
+    case posix::FolderLock::Answer::NoHolder:
+        return std::nullopt;
+    case posix::FolderLock::Answer::Silent:
+        break;
+    }
+    posix::writeAll(STDERR_FILENO, "tabulon: the window already running on " + folder.string() +
+                                       " does not answer\n");
+    return 1;
 }
 
 int startWindow(const Arguments& arguments, char* argv0) {

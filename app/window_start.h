@@ -4,6 +4,7 @@
 
 #include "app/arguments.h"
 
+#include <optional>
 #include <string>
 
 namespace app {
@@ -17,6 +18,11 @@ bool displayNamed(const Arguments& arguments);
 // The window's module: this relative path joined to the folder of the
 // running executable (the same layout in the build tree and installed).
 std::string windowModulePath();
+
+// --toggle: asks the window that runs on the data folder to hide or show
+// itself, with this start's activation token; gives the exit status, or
+// nothing when no window runs there (the window is then started).
+std::optional<int> toggleRunningWindow(const Arguments& arguments);
 
 // Loads the module and runs the window; gives the exit status.
 int startWindow(const Arguments& arguments, char* argv0);

@@ -3,7 +3,9 @@
 #include "posix/file_write.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -22,8 +24,13 @@ namespace {
 
 constexpr const char* kLockName = ".tabulon.lock";
 constexpr const char* kSocketName = ".tabulon.socket";
-constexpr std::string_view kRequest = "show\n";
+// A request is one line: its verb, then a blank and the token when there is
+// one. The answer is "ok".
+constexpr std::string_view kShow = "show";
+constexpr std::string_view kToggle = "toggle";
 constexpr std::string_view kAnswer = "ok\n";
+constexpr std::size_t kTokenMax = 255;
+constexpr std::size_t kRequestMax = kToggle.size() + 1 + kTokenMax + 1;
 
 // A socket's path has room for about 100 bytes; a longer folder is reached
 // through the process's own handle on it.
@@ -116,7 +123,82 @@ bool readExactly(int fd, std::string_view expected, int ms) {
     return got == expected;
 }
 
-bool askOnce(const fs::path& socketPath) {
+// The bytes up to and without the line's end; nothing when the line is
+// longer than max or does not come within ms of each byte.
+std::optional<std::string> readLine(int fd, std::size_t max, int ms) {
+    std::string got;
+    while (got.size() < max) {
+        if (!waitFor(fd, POLLIN, ms)) {
+            return std::nullopt;
+        }
+        char c = 0;
+        const ssize_t n = ::read(fd, &c, 1);
+        if (n <= 0) {
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (c == '\n') {
+            return got;
+        }
+        got += c;
+    }
+    return std::nullopt;
+}
+
+std::optional<Request> parseRequest(std::string_view line) {
+    const auto blank = line.find(' ');
+    const std::string_view verb = line.substr(0, blank);
+    Request request;
+    if (verb == kShow) {
+        request.kind = Request::Kind::Show;
+    } else if (verb == kToggle) {
+        request.kind = Request::Kind::Toggle;
+    } else {
+        return std::nullopt;
+    }
+    if (blank != std::string_view::npos) {
+        const std::string_view token = line.substr(blank + 1);
+        if (!isToken(token)) {
+            return std::nullopt;
+        }
+        request.token = token;
+    }
+    return request;
+}
+
+std::string requestLine(const Request& request) {
+    std::string line(request.kind == Request::Kind::Toggle ? kToggle : kShow);
+    if (isToken(request.token)) {
+        line += ' ';
+        line += request.token;
+    }
+    line += '\n';
+    return line;
+}
+
+// Whether a running program holds the lock of the file or the folder: a
+// shared lock cannot be had beside its exclusive one.
+bool heldExclusively(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
+    if (fd < 0) {
+        return false;
+    }
+    int r = 0;
+    do {
+        r = ::flock(fd, LOCK_SH | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    const bool held = r != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // drops the shared lock, if it was had
+    return held;
+}
+
+bool lockHeld(const fs::path& folder) {
+    return heldExclusively(folder / kLockName, O_NOFOLLOW) || heldExclusively(folder, O_DIRECTORY);
+}
+
+bool askOnce(const fs::path& socketPath, const std::string& line) {
     const SocketAddress where(socketPath);
     if (!where.ok) {
         return false;
@@ -125,15 +207,37 @@ bool askOnce(const fs::path& socketPath) {
     if (fd < 0) {
         return false;
     }
-    const bool answered = ::connect(fd, where.get(), sizeof where.address) == 0 &&
-                          ::send(fd, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) ==
-                              static_cast<ssize_t>(kRequest.size()) &&
-                          readExactly(fd, kAnswer, 2000);
+    const bool answered =
+        ::connect(fd, where.get(), sizeof where.address) == 0 &&
+        ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size()) &&
+        readExactly(fd, kAnswer, 2000);
     ::close(fd);
     return answered;
 }
 
 } // namespace
+
+bool isToken(std::string_view text) {
+    if (text.empty() || text.size() > kTokenMax) {
+        return false;
+    }
+    for (const char c : text) {
+        if (c <= ' ' || c > '~') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string startToken() {
+    for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && isToken(value)) {
+            return value;
+        }
+    }
+    return {};
+}
 
 FolderLock::FolderLock(int lock, int folder, int listen, fs::path socketPath)
     : lockFd(lock), folderFd(folder), listenFd(listen), socket(std::move(socketPath)) {}
@@ -191,31 +295,37 @@ std::unique_ptr<FolderLock> FolderLock::take(const fs::path& folder, Status& sta
         new FolderLock(fd, folderFd, listenAt(socketPath), socketPath));
 }
 
-bool FolderLock::takeRequest() {
+std::optional<Request> FolderLock::takeRequest() {
     if (listenFd < 0) {
-        return false;
+        return std::nullopt;
     }
     const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return std::nullopt;
     }
-    const bool show = readExactly(fd, kRequest, 500);
-    if (show) {
+    const auto line = readLine(fd, kRequestMax, 500);
+    auto request = line ? parseRequest(*line) : std::nullopt;
+    if (request) {
         (void)::send(fd, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
     }
     ::close(fd);
-    return show;
+    return request;
 }
 
-bool FolderLock::askToShow(const fs::path& folder, std::chrono::milliseconds wait) {
+FolderLock::Answer FolderLock::ask(const fs::path& folder, const Request& request,
+                                   std::chrono::milliseconds wait) {
+    const std::string line = requestLine(request);
     // The holder may have taken the lock a moment ago and not listen yet.
     const auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        if (askOnce(folder / kSocketName)) {
-            return true;
+        if (askOnce(folder / kSocketName, line)) {
+            return Answer::Answered;
+        }
+        if (!lockHeld(folder)) {
+            return Answer::NoHolder;
         }
         if (std::chrono::steady_clock::now() >= until) {
-            return false;
+            return Answer::Silent;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

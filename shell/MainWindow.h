@@ -77,6 +77,9 @@ class MainWindow : public QWidget {
     void endBySignal();
     // A later start on the same data folder: shown (if hidden) and raised.
     void bringToFront();
+    // `tabulon --toggle`: what the Insert key does, hiding a shown window
+    // and showing a hidden one.
+    void toggleShown();
     // Whether the end of the process must still save the session: the
     // display went away before the shutdown was done.
     bool sessionUnsaved() const { return !exiting_ && !sessionSaved_; }

@@ -194,6 +194,15 @@ void MainWindow::bringToFront() {
     }
 }
 
+void MainWindow::toggleShown() {
+    const bool shown = isVisible() && !isMinimized();
+    if (!shown || hideKey_ == nullptr) { // before the first frame: it is coming
+        bringToFront();
+    } else {
+        hideKey_->toggle();
+    }
+}
+
 void MainWindow::exitNow() {
     exiting_ = true;
     // exit, not quit: quit would close the window and so run the shutdown.

@@ -20,7 +20,9 @@ FolderClaim claimDataFolder(const std::filesystem::path& dir) {
         return claim;
     }
     claim.run = false;
-    if (posix::FolderLock::askToShow(dir, std::chrono::seconds(3))) {
+    const posix::Request show{posix::Request::Kind::Show, posix::startToken()};
+    if (posix::FolderLock::ask(dir, show, std::chrono::seconds(3)) ==
+        posix::FolderLock::Answer::Answered) {
         claim.exitCode = 0;
     } else {
         posix::writeAll(STDERR_FILENO, "tabulon: the window already running on " + dir.string() +
@@ -30,16 +32,16 @@ FolderClaim claimDataFolder(const std::filesystem::path& dir) {
     return claim;
 }
 
-LaterStarts::LaterStarts(posix::FolderLock& folderLock, std::function<void()> onShow,
-                         QObject* parent)
-    : QObject(parent), lock(folderLock), show(std::move(onShow)) {
+LaterStarts::LaterStarts(posix::FolderLock& folderLock,
+                         std::function<void(const posix::Request&)> onRequest, QObject* parent)
+    : QObject(parent), lock(folderLock), answer(std::move(onRequest)) {
     if (lock.requestFd() < 0) {
         return;
     }
     notifier = new QSocketNotifier(lock.requestFd(), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
-        if (lock.takeRequest()) {
-            show();
+        if (const auto request = lock.takeRequest()) {
+            answer(*request);
         }
     });
 }

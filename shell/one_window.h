@@ -26,14 +26,16 @@ struct FolderClaim {
 // lock that cannot be made at all (a read-only folder) lets the window run.
 FolderClaim claimDataFolder(const std::filesystem::path& dir);
 
-// Runs show whenever a later start asks for the window.
+// Runs answer whenever a later start asks for the window (to show it, or
+// to toggle it).
 class LaterStarts : public QObject {
   public:
-    LaterStarts(posix::FolderLock& lock, std::function<void()> show, QObject* parent = nullptr);
+    LaterStarts(posix::FolderLock& lock, std::function<void(const posix::Request&)> answer,
+                QObject* parent = nullptr);
 
   private:
     posix::FolderLock& lock;
-    std::function<void()> show;
+    std::function<void(const posix::Request&)> answer;
     QSocketNotifier* notifier = nullptr;
 };
 

@@ -21,7 +21,13 @@ void WindowSession::attach(MainWindow& window) {
     signals_ = std::make_unique<SignalEnd>([&window](int) { window.endBySignal(); });
     if (claim.lock != nullptr) {
         laterStarts =
-            std::make_unique<LaterStarts>(*claim.lock, [&window] { window.bringToFront(); });
+            std::make_unique<LaterStarts>(*claim.lock, [&window](const posix::Request& request) {
+                if (request.kind == posix::Request::Kind::Toggle) {
+                    window.toggleShown();
+                } else {
+                    window.bringToFront();
+                }
+            });
     }
     lostDisplay = std::make_unique<SaveAtExit>([&window] {
         if (window.sessionUnsaved()) {

@@ -97,6 +97,42 @@ for args in "-e 1/3" "--help" "--version" "--bogus" "--data-dir -e 1"; do
     fi
 done
 
+# --toggle asks the window that holds the data folder, with the start's
+# activation token, and loads nothing of the window toolkit. A stand-in
+# holds the folder's lock and answers on its socket.
+mkdir -p "$work/held"
+python3 - "$work/held" >"$work/holder" 2>&1 <<'PY' &
+import fcntl, os, socket, sys
+folder = sys.argv[1]
+lock = open(os.path.join(folder, ".tabulon.lock"), "w")
+fcntl.flock(lock, fcntl.LOCK_EX)
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(os.path.join(folder, ".tabulon.socket"))
+server.listen(1)
+print("listening", flush=True)
+connection, _ = server.accept()
+line = b""
+while not line.endswith(b"\n"):
+    line += connection.recv(1)
+connection.sendall(b"ok\n")
+print(line.decode().rstrip("\n"), flush=True)
+PY
+holder=$!
+for _ in $(seq 500); do grep -q listening "$work/holder" && break; sleep 0.02; done
+XDG_ACTIVATION_TOKEN=sway-token-1 LD_DEBUG=libs "$bin" --toggle --data-dir "$work/held" \
+    >/dev/null 2>"$work/loaded"
+status=$?
+wait "$holder"
+if [[ $status -ne 0 ]]; then
+    fail "--toggle: exit status $status"
+elif [[ "$(tail -n1 "$work/holder")" != "toggle sway-token-1" ]]; then
+    fail "--toggle sent '$(tail -n1 "$work/holder")'"
+elif grep -q "calling init: .*libQt" "$work/loaded"; then
+    fail "--toggle loaded $(grep -o 'libQt[^ ]*' "$work/loaded" | sort -u | tr '\n' ' ')"
+else
+    passed=$((passed + 1))
+fi
+
 # No display: one line and status 1, for none named and for one that does
 # not answer (the toolkit would abort there with a core dump).
 for display in "" ":65432"; do

@@ -241,6 +241,7 @@ TEST(Cli, ArgumentsChooseTheFace) {
         Face face;
         std::string dataDir;
         std::vector<std::string> toolkit;
+        bool toggle = false;
     } cases[] = {
         {{}, Face::Window, "", {}},
         {{"--data-dir", "/tmp/t"}, Face::Window, "/tmp/t", {}},
@@ -262,6 +263,15 @@ TEST(Cli, ArgumentsChooseTheFace) {
         {{"--var=x=1"}, Face::UsageError, "", {}},
         {{"--exactness", "3"}, Face::UsageError, "", {}},
         {{"--bogus"}, Face::UsageError, "", {}},
+        {{"--toggle"}, Face::Window, "", {}, true},
+        {{"--toggle", "--data-dir", "d", "-platform", "wayland"},
+         Face::Window,
+         "d",
+         {"-platform", "wayland"},
+         true},
+        {{"--toggle", "-e", "1"}, Face::UsageError, "", {}},
+        {{"-e", "1", "--toggle"}, Face::UsageError, "", {}},
+        {{"--toggle=1"}, Face::UsageError, "", {}},
     };
     for (auto c : cases) {
         c.args.insert(c.args.begin(), "tabulon");
@@ -272,6 +282,7 @@ TEST(Cli, ArgumentsChooseTheFace) {
             << shown << " " << a.usageError;
         EXPECT_EQ(a.dataDir, c.dataDir) << shown;
         EXPECT_EQ(a.toolkitArgs, c.toolkit) << shown;
+        EXPECT_EQ(a.toggle, c.toggle) << shown;
     }
 }
 

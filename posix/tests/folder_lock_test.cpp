@@ -5,10 +5,15 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -122,6 +127,96 @@ TEST_F(TempFolder, TheLockHoldsWhenItsFileIsReplaced) {
 
 TEST_F(TempFolder, NoHolderAnswersNoRequest) {
     EXPECT_FALSE(FolderLock::askToShow(dir, 100ms));
+    EXPECT_EQ(FolderLock::ask(dir, {posix::Request::Kind::Toggle, ""}, 2s),
+              FolderLock::Answer::NoHolder);
+}
+
+// A request line as a later start would send it, straight to the socket.
+std::optional<posix::Request> sendLine(const fs::path& dir, FolderLock& lock,
+                                       const std::string& line, std::string& answer) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (dir / ".tabulon.socket").string();
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::send(fd, line.data(), line.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(line.size()));
+    ::shutdown(fd, SHUT_WR);
+    auto request = lock.takeRequest();
+    char buffer[8] = {};
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    answer.assign(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    ::close(fd);
+    return request;
+}
+
+TEST_F(TempFolder, RequestsCarryTheirKindAndAPrintableToken) {
+    using Kind = posix::Request::Kind;
+    struct Case {
+        const char* name;
+        std::string line;
+        bool taken;
+        Kind kind;
+        std::string token;
+    };
+    const std::string longest(255, 'k');
+    const std::vector<Case> cases{
+        {"show", "show\n", true, Kind::Show, ""},
+        {"toggle", "toggle\n", true, Kind::Toggle, ""},
+        {"toggle with token", "toggle sway-1_2:x/Y=\n", true, Kind::Toggle, "sway-1_2:x/Y="},
+        {"show with token", "show 9f3e\n", true, Kind::Show, "9f3e"},
+        {"token of 255", "toggle " + longest + "\n", true, Kind::Toggle, longest},
+        {"token of 256", "toggle " + longest + "k\n", false, Kind::Show, ""},
+        {"empty token", "toggle \n", false, Kind::Show, ""},
+        {"blank in token", "toggle a b\n", false, Kind::Show, ""},
+        {"control in token", "show a\x01\n", false, Kind::Show, ""},
+        {"unknown verb", "hide\n", false, Kind::Show, ""},
+        {"verb in capitals", "TOGGLE\n", false, Kind::Show, ""},
+        {"no line end", "toggle", false, Kind::Show, ""},
+    };
+    Status status{};
+    auto lock = take(dir, status);
+    ASSERT_EQ(status, Status::Taken);
+    for (const Case& c : cases) {
+        std::string answer;
+        const auto request = sendLine(dir, *lock, c.line, answer);
+        ASSERT_EQ(request.has_value(), c.taken) << c.name;
+        EXPECT_EQ(answer, c.taken ? "ok\n" : "") << c.name;
+        if (request) {
+            EXPECT_EQ(request->kind, c.kind) << c.name;
+            EXPECT_EQ(request->token, c.token) << c.name;
+        }
+    }
+}
+
+TEST_F(TempFolder, AToggleReachesTheHolderWithItsToken) {
+    Status status{};
+    auto lock = take(dir, status);
+    ASSERT_EQ(status, Status::Taken);
+    std::optional<posix::Request> got;
+    std::thread holder([&] {
+        pollfd p{lock->requestFd(), POLLIN, 0};
+        if (::poll(&p, 1, 5000) > 0) {
+            got = lock->takeRequest();
+        }
+    });
+    // A token that could not travel whole is left out, not cut.
+    EXPECT_EQ(FolderLock::ask(dir, {posix::Request::Kind::Toggle, "tok en"}, 2s),
+              FolderLock::Answer::Answered);
+    holder.join();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->kind, posix::Request::Kind::Toggle);
+    EXPECT_EQ(got->token, "");
+}
+
+// A holder that takes no request is told apart from no holder at all.
+TEST_F(TempFolder, AHolderThatDoesNotAnswerIsSilent) {
+    Status status{};
+    auto lock = take(dir, status);
+    ASSERT_EQ(status, Status::Taken);
+    EXPECT_EQ(FolderLock::ask(dir, {posix::Request::Kind::Toggle, "t"}, 100ms),
+              FolderLock::Answer::Silent);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "shell/appearance/hide_key.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -8,45 +8,44 @@
 
 namespace shell::appearance {
 
-FocusKeyState::FocusKeyState() {
+FocusInsert::FocusInsert(std::function<void()> onPress) : pressed(std::move(onPress)) {
     if (qApp != nullptr) {
         qApp->installEventFilter(this);
     }
 }
 
-bool FocusKeyState::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
+bool FocusInsert::eventFilter(QObject* watched, QEvent* event) {
+    // A key event goes to the focus widget and then up to its parents:
+    // the window's own handle sees each once.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Insert && !key->isAutoRepeat()) {
-            down = event->type() == QEvent::KeyPress;
+        const Qt::KeyboardModifiers held =
+            key->modifiers() &
+            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (key->key() == Qt::Key_Insert && !key->isAutoRepeat() && held == Qt::NoModifier) {
+            pressed();
+            return true;
         }
-        break;
-    }
-    case QEvent::ApplicationDeactivate:
-        down = false; // its release goes elsewhere
-        break;
-    default:
-        break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-std::unique_ptr<KeyState> makeKeyState() {
-    if (auto x11 = makeX11KeyState()) {
-        return x11;
-    }
-    return std::make_unique<FocusKeyState>();
+HideBy hideByForPlatform() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? HideBy::Minimize
+                                                                   : HideBy::Hide;
 }
 
 HideKey::HideKey(QWidget& topLevel, std::function<void()> restoreWindow, QObject* parent)
     : QObject(parent), window(topLevel), restore(std::move(restoreWindow)) {
     events = watchX11Insert([this] { toggle(); });
-    if (!events) {
-        ownKeys = makeKeyState();
+    if (events) {
+        global_ = true;
+    } else if ((ownKeys = makeX11KeyState())) {
+        global_ = true;
         keys = ownKeys.get();
         startPolling();
+    } else {
+        events = std::make_unique<FocusInsert>([this] { toggle(); });
     }
 }
 
@@ -71,8 +70,12 @@ void HideKey::Timer1_timeout() {
 }
 
 void HideKey::toggle() {
-    if (!window.isMinimized()) {
-        window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    if (window.isVisible() && !window.isMinimized()) {
+        if (hideBy == HideBy::Minimize) {
+            window.setWindowState(window.windowState() | Qt::WindowMinimized);
+        } else {
+            window.hide();
+        }
     } else if (restore) {
         restore();
     }

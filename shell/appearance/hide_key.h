@@ -1,5 +1,6 @@
 // The Insert key that hides and restores the window: watched through X
-// input events where the desktop has them, else polled by Timer1.
+// input events where the desktop has them, else polled by Timer1; without
+// X11, seen in Qt's key events while the window has the focus.
 #pragma once
 
 #include <QObject>
@@ -59,28 +60,33 @@ std::unique_ptr<KeyState> makeX11KeyState();
 // event. Null where there is no X11 display or no XInput2.
 std::unique_ptr<QObject> watchX11Insert(std::function<void()> pressed);
 
-// Fed by Qt's key events: sees the key only while Tabulon has the focus.
-class FocusKeyState : public QObject, public KeyState {
+// Insert in Qt's own key events, seen only while Tabulon has the focus: a
+// press without Shift, Ctrl, Alt or Super calls pressed at once; the
+// presses of a held key's auto-repeat call nothing.
+class FocusInsert : public QObject {
   public:
-    FocusKeyState(); // watches the whole application
-    bool insertDown() override { return down; }
+    explicit FocusInsert(std::function<void()> pressed); // watches the application
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool down = false;
+    std::function<void()> pressed;
 };
 
-// The X11 key state where there is one, else the focus-fed one.
-std::unique_ptr<KeyState> makeKeyState();
+// How a shown window leaves the screen. Minimize where the desktop reports
+// the state back (X11), so the task bar can bring it back too; elsewhere a
+// minimized window may never be told it is minimized, and the next press
+// would minimize it again: there the window hides.
+enum class HideBy { Minimize, Hide };
+HideBy hideByForPlatform();
 
 class HideKey : public QObject {
     Q_OBJECT
   public:
     // restore: what "Restore" does (restoreWindow and the activation
     // sequence). Watches X input events where there are, else polls the
-    // desktop's key state.
+    // X11 key state; without X11, Qt's key events while focused.
     HideKey(QWidget& window, std::function<void()> restore, QObject* parent = nullptr);
     // Polls the given key state every 100 ms.
     HideKey(QWidget& window, KeyState& keys, std::function<void()> restore,
@@ -89,11 +95,15 @@ class HideKey : public QObject {
 
     QTimer Timer1; // every 100 ms while polling; stopped when events come
     bool polling() const { return Timer1.isActive(); }
+    // Whether Insert is seen whichever program has the focus.
+    bool global() const { return global_; }
+
+    HideBy hideBy = hideByForPlatform();
 
     // One poll: a press since the previous one toggles.
     void Timer1_timeout();
-    // A press: minimizes a normal window (its state change then hides it)
-    // and restores a minimized one.
+    // A press: a shown window leaves the screen (hideBy), a hidden or
+    // minimized one is restored.
     void toggle();
 
   private:
@@ -101,10 +111,11 @@ class HideKey : public QObject {
 
     QWidget& window;
     std::function<void()> restore;
-    std::unique_ptr<QObject> events;   // the X input watch
+    std::unique_ptr<QObject> events;   // the X input watch, or the focus's key events
     std::unique_ptr<KeyState> ownKeys; // the polled state, when it is ours
     KeyState* keys = nullptr;
     InsertEdge edge;
+    bool global_ = false;
 };
 
 } // namespace shell::appearance

@@ -35,10 +35,10 @@ class Wired : public shell::testing::WindowFixture {
         return widget->mapTo(window.get(), widget->rect().center());
     }
 
+    // Insert as Qt delivers it to the focused window: its handle first.
     void insert(QEvent::Type type) {
         QKeyEvent event(type, Qt::Key_Insert, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &event);
-        window->findChild<appearance::HideKey*>()->Timer1_timeout();
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
     }
 
     // The picture a key's Image1 shows now, as pixels.
@@ -62,7 +62,10 @@ TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
     EXPECT_EQ(tray->toolTip(), "Tabulon");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_FALSE(tray->icon().isNull());
-    EXPECT_EQ(window->findChild<appearance::HideKey*>()->Timer1.interval(), 100);
+    const auto* hideKey = window->findChild<appearance::HideKey*>();
+    ASSERT_NE(hideKey, nullptr);
+    EXPECT_FALSE(hideKey->global()); // offscreen: only while focused
+    EXPECT_FALSE(hideKey->polling());
 }
 
 TEST_F(Wired, StoredSchemeIsPaintedAndTicked) {
@@ -170,21 +173,25 @@ TEST_F(Wired, AutostartTickWritesAndRemovesTheEntry) {
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-TEST_F(Wired, InsertMinimizesAndRestoresWithTheStoredSettings) {
+// Offscreen reports no minimized state back, as Wayland does not: the
+// window hides, and the next press (or a toggle from the desktop) shows it.
+TEST_F(Wired, InsertHidesAndRestoresWithTheStoredSettings) {
     start("[Interface]\ntop=notonTop\ncolor=Stand\n");
     window->action("onTop")->trigger();
     ASSERT_TRUE(window->action("onTop")->isChecked());
     insert(QEvent::KeyPress);
-    EXPECT_TRUE(window->isMinimized());
-    // offscreen has no tray: the window stays on the task bar, not hidden
-    EXPECT_EQ(window->isVisible(), !appearance::Tray::available());
-    insert(QEvent::KeyRelease);
-    insert(QEvent::KeyPress);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
+    insert(QEvent::KeyRelease);
+    window->toggleShown(); // `tabulon --toggle`
     EXPECT_TRUE(window->isVisible());
     // shown again after a hide: "notonTop" is read back
     EXPECT_FALSE(window->action("onTop")->isChecked());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    window->toggleShown();
+    EXPECT_FALSE(window->isVisible());
+    window->bringToFront(); // a second start
+    EXPECT_TRUE(window->isVisible());
 }
 
 } // namespace

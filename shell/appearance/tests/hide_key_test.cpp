@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -87,7 +88,10 @@ struct Insert : testing::Test {
                         restoreWindow(window);
                     }};
 
-    void SetUp() override { window.show(); }
+    void SetUp() override {
+        hideKey.hideBy = HideBy::Minimize;
+        window.show();
+    }
 
     void poll(bool down) {
         keys.down = down;
@@ -130,26 +134,44 @@ TEST_F(Insert, WithoutATrayTheWindowGoesToTheTaskBarAndComesBack) {
     EXPECT_FALSE(window.isMinimized());
 }
 
-TEST(KeyState, FocusFedWhereTheDesktopGivesNoKeymap) {
-    EXPECT_EQ(makeX11KeyState(), nullptr); // offscreen has no X11 display
-    EXPECT_NE(makeKeyState(), nullptr);
+TEST_F(Insert, WhereMinimizedIsNotReportedTheWindowHidesAndComesBack) {
+    hideKey.hideBy = HideBy::Hide;
+    for (int round = 0; round < 3; ++round) {
+        poll(true);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(window.isMinimized()) << "a hide, never a minimize";
+        poll(false);
+        poll(true);
+        EXPECT_TRUE(window.isVisible());
+        poll(false);
+    }
+    EXPECT_EQ(restores, 3);
+}
 
-    FocusKeyState state;
-    QWidget target;
-    const auto send = [&](QEvent::Type type, int key, bool repeat) {
-        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+// While Tabulon has the focus: each bare press toggles at once, not at the
+// next poll; a held key's auto-repeat, the release and Insert with a
+// modifier (the paste and copy keys of many programs) do nothing.
+TEST(FocusInsert, EachBarePressAtOnce) {
+    EXPECT_EQ(makeX11KeyState(), nullptr); // offscreen has no X11 display
+    int presses = 0;
+    FocusInsert insert([&presses] { ++presses; });
+    QWindow target;
+    const auto send = [&](QEvent::Type type, Qt::KeyboardModifiers mods, bool repeat) {
+        QKeyEvent event(type, Qt::Key_Insert, mods, QString(), repeat);
         QCoreApplication::sendEvent(&target, &event);
+        return presses;
     };
-    EXPECT_FALSE(state.insertDown());
-    send(QEvent::KeyPress, Qt::Key_Insert, false);
-    EXPECT_TRUE(state.insertDown());
-    send(QEvent::KeyRelease, Qt::Key_Insert, true); // auto-repeat: still held
-    send(QEvent::KeyPress, Qt::Key_Insert, true);
-    EXPECT_TRUE(state.insertDown());
-    send(QEvent::KeyRelease, Qt::Key_A, false);
-    EXPECT_TRUE(state.insertDown());
-    send(QEvent::KeyRelease, Qt::Key_Insert, false);
-    EXPECT_FALSE(state.insertDown());
+    EXPECT_EQ(send(QEvent::KeyPress, Qt::NoModifier, false), 1);
+    EXPECT_EQ(send(QEvent::KeyPress, Qt::NoModifier, true), 1);
+    EXPECT_EQ(send(QEvent::KeyRelease, Qt::NoModifier, false), 1);
+    EXPECT_EQ(send(QEvent::KeyPress, Qt::KeypadModifier, false), 2);
+    for (const Qt::KeyboardModifier mod :
+         {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        EXPECT_EQ(send(QEvent::KeyPress, mod, false), 2) << mod;
+    }
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(&target, &other);
+    EXPECT_EQ(presses, 2);
 }
 
 } // namespace
