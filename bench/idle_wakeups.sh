@@ -19,25 +19,16 @@ for tool in Xvfb openbox xdotool; do
 done
 
 work=$(mktemp -d)
-pids=()
+app=""
+# shellcheck source=scripts/private_x.sh
+source "$here/../scripts/private_x.sh"
 cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
+    [[ -n $app ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+    stop_private_x
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# shellcheck source=bench/private_xvfb.sh
-source "$here/private_xvfb.sh"
-start_private_xvfb "$work"
-pids+=("$xvfb_pid")
-openbox >"$work/openbox.log" 2>&1 &
-pids=("$!" "${pids[@]}")
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+start_private_x "$work"
 
 switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
 
@@ -54,6 +45,7 @@ for ((r = 1; r <= runs; r++)); do
     echo "run $r: $((after - before)) wake-ups in ${window} s after ${idle} s idle"
     echo $((after - before)) >>"$work/counts"
     kill "$app" && wait "$app" 2>/dev/null || true
+    app=""
 done
 sort -n "$work/counts" | awk -v w="$window" -v runs="$runs" '{ v[NR] = $1 } END {
     m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2

@@ -14,21 +14,18 @@ for tool in Xvfb xdotool convert; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test" >&2; exit 2; }
 done
 
+# shellcheck source=scripts/private_x.sh
+source "$here/../scripts/private_x.sh"
 work=$(mktemp -d)
-xvfb=""
 app=""
 cleanup() {
     [[ -n $app ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    stop_private_x
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# shellcheck source=bench/private_xvfb.sh
-source "$here/private_xvfb.sh"
-start_private_xvfb "$work"
-xvfb=$xvfb_pid
-export QT_QPA_PLATFORM=xcb
+start_private_x "$work" bare
 
 # Smooth noise compresses like a photograph: a few hundred KB for millions
 # of pixels.

@@ -18,18 +18,16 @@ for f in "$tabulon" "$minimal" "$timer"; do
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: scripts/deps.sh bench" >&2; exit 2; }
 
+# shellcheck source=scripts/private_x.sh
+source "$here/../scripts/private_x.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    stop_private_x
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# shellcheck source=bench/private_xvfb.sh
-source "$here/private_xvfb.sh"
-start_private_xvfb "$work"
-xvfb=$xvfb_pid
+start_private_x "$work" bare
 
 # A run that fails (no map in time, a program that died) ends the benchmark
 # with the programs' last messages.

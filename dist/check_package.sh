@@ -7,9 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(realpath "${1:-$(ls build/package/tabulon_*.deb)}")
 work=$(mktemp -d)
-xvfb="" wm=""
+# shellcheck source=scripts/private_x.sh
+source scripts/private_x.sh
 cleanup() {
-    for pid in $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
+    stop_private_x
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,18 +33,8 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 echo "apt install: /usr/bin/tabulon -e 1+1 gives 2"
 
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+mkdir -p "$HOME"
+start_private_x "$work" || fail "no X server or window manager"
 gio launch /usr/share/applications/org.tabulon.Tabulon.desktop
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
     fail "the menu entry opened no window"
@@ -53,8 +44,8 @@ xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowfocus --sy
 xdotool type --delay 80 "2+3"
 xdotool key Return
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the window did not close"
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+private_x_wait 10 gone || fail "the window did not close"
 tail -n1 "$XDG_DATA_HOME/tabulon/autosave.tbn" | grep -q '^2+3=5' ||
     fail "no 2+3=5 in $XDG_DATA_HOME/tabulon/autosave.tbn"
 echo "menu entry: the window of /usr/bin/tabulon saved 2+3=5 under \$XDG_DATA_HOME/tabulon"

@@ -15,20 +15,17 @@ trap 'cleanup; stop_a11y_bus' EXIT
 start_a11y_bus() {
     dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$WORK/bus" 2>"$WORK/dbus.log" &
     DBUS_PID=$!
-    for _ in $(seq 100); do
-        [[ -s "$WORK/bus" ]] && break
-        sleep 0.05
-    done
-    [[ -s "$WORK/bus" ]] || fail "no session bus: $(cat "$WORK/dbus.log")"
+    # The daemon prints its address once it listens.
+    poll 20 test -s "$WORK/bus" || fail "no session bus: $(cat "$WORK/dbus.log")"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
     export DBUS_SESSION_BUS_ADDRESS
     setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
     LAUNCHER_PID=$!
-    for _ in $(seq 100); do
+    a11y_bus_up() {
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.05
-    done
+            org.a11y.Bus.GetAddress >/dev/null 2>&1
+    }
+    poll 20 a11y_bus_up || fail "no accessibility bus: $(cat "$WORK/atspi.log")"
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 

@@ -2,12 +2,11 @@
 
 Run with Debian's Python (python3-pyatspi) on the session bus of the test."""
 import subprocess
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-from atspi_lib import application, fail, nodes, press, text_of, wait_for
+from atspi_lib import application, fail, nodes, press, settle, text_of, wait_for
 
 KEYS = [str(d) for d in range(10)] + [
     "point", "plus", "minus", "times", "divided by", "open bracket", "close bracket",
@@ -63,7 +62,7 @@ def main():
     box = named["Tape line 3"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
                     str(box.y + box.height // 2)], check=True)
-    time.sleep(0.2)
+    settle()
     for expected in ["1+1=2", "2+2=4"]:
         subprocess.run(["xdotool", "click", "5"], check=True)
         wait_for(lambda: text_of(newest) == expected,

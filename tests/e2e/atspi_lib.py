@@ -1,5 +1,8 @@
 """What the AT-SPI checks share: finding the calculator, walking its tree,
-reading a text, pressing a button, waiting for a condition."""
+reading a text, pressing a button, waiting for a condition or for the
+window to have handled the input sent to it."""
+import os
+import subprocess
 import sys
 import time
 
@@ -17,8 +20,15 @@ def wait_for(probe, what, timeout=10.0):
         value = probe()
         if value:
             return value
-        time.sleep(0.1)
+        time.sleep(0.1)  # the interval between looks
     fail("timed out waiting for " + what)
+
+
+def settle():
+    """Three round trips through the window's event loop, as wait_idle in
+    session.sh: the input sent before has been handled and drawn."""
+    if subprocess.run([os.environ["TABULON_X_SETTLE"], "ping", os.environ["WID"], "3"]).returncode:
+        fail("the window did not settle")
 
 
 def application():

@@ -6,11 +6,10 @@ Run with Debian's Python (python3-pyatspi): dpi_check.py SCREENSHOT_DIR NAME"""
 import math
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from atspi_lib import application, fail, nodes, text_of, wait_for
+from atspi_lib import application, fail, nodes, settle, text_of, wait_for
 
 CELL_TWIPS = 148
 LABEL_TWIPS = 4095  # a tape line's width
@@ -140,7 +139,7 @@ def main():
     check_layout(window, named, buttons, scale)
     check_picking(named, scale)
     hover(0, 0)  # the close box at rest
-    time.sleep(0.3)
+    settle()
     png = "%s/%s-screen.png" % (shots, name)
     subprocess.run(["import", "-window", "root", png], check=True)
     check_close_box(named, scale, png)

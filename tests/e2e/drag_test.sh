@@ -7,19 +7,23 @@ start_tabulon
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 TOP=$((HEIGHT - 299))
 x0=$X y0=$Y
-xdotool mousemove --window "$WID" 3 "$((TOP + 180))" mousedown 1
-wait_idle
-for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove_relative -- 8 6
-    wait_idle
-done
-xdotool mouseup 1
 moved() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     [[ "$X" -gt "$x0" && "$Y" -gt "$y0" ]]
 }
-poll 5 moved || fail "the window stayed at $X,$Y (was $x0,$y0)"
+# The window manager takes over the drag once the calculator has asked it
+# to: the pointer moves on, a step at a time, until the window follows.
+step_and_look() {
+    xdotool mousemove_relative -- 8 6
+    moved
+}
+xdotool mousemove --window "$WID" 3 "$((TOP + 180))" mousedown 1
 wait_idle
+poll 10 step_and_look || fail "the window stayed at $X,$Y (was $x0,$y0)"
+xdotool mousemove_relative -- 8 6
+xdotool mouseup 1
+# The move ends when the window manager lets the pointer go.
+wait_ungrabbed
 xdotool mousemove --window "$WID" $(((1320 + 228) / 15)) $((TOP + (3960 + 186) / 15)) click 1 # Zifra(3)
 wait_idle
 xdotool key Return

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Files that are no regular files: a named pipe as option.ini or as a skin
-# picture does not hold the start (the window shows within 2 s); autosave.tbn
+# picture does not hold the start (nothing writes to the pipe, so a read
+# would wait for ever: the window shows all the same); autosave.tbn
 # and option.ini as links to a character device are written into it and
 # stay links to that device; Save As onto a full disk tells the user and
 # keeps nothing half written. The device and the full disk need root.
@@ -16,18 +17,19 @@ find_window() {
     poll 10 shown "$1"
 }
 
-# Starts the program and fails unless its window shows within 2 seconds.
-start_within_two_seconds() {
+# Starts the program and fails unless its window shows (a start held by the
+# pipe never shows it).
+start_despite() {
     QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=Fusion "$TABULON" --data-dir "$DATA" >"$WORK/tabulon.log" 2>&1 &
     APP_PID=$!
-    WID=$(timeout 2 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
-        fail "$1: no window within 2 s: $(cat "$WORK/tabulon.log")"
+    WID=$(timeout 30 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
+        fail "$1: no window: $(cat "$WORK/tabulon.log")"
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$WID"
     wait_idle
 }
 
 mkfifo "$DATA/option.ini"
-start_within_two_seconds "option.ini a named pipe"
+start_despite "option.ini a named pipe"
 close_tabulon
 [[ -p "$DATA/option.ini" ]] || fail "option.ini is no named pipe any more"
 grep -q "Is a named pipe" "$WORK/tabulon.log" || fail "no word of the pipe: $(cat "$WORK/tabulon.log")"
@@ -35,7 +37,7 @@ rm -f "$DATA/option.ini"
 
 printf '[Interface]\ntop=notonTop\ncolor=Yellow\n' >"$DATA/option.ini"
 mkfifo "$DATA/skin_bu.jpg"
-start_within_two_seconds "skin_bu.jpg a named pipe"
+start_despite "skin_bu.jpg a named pipe"
 screenshot files_skin_pipe
 close_tabulon
 rm -f "$DATA/skin_bu.jpg" "$DATA/option.ini" "$DATA/autosave.tbn"

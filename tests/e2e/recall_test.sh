@@ -7,15 +7,13 @@ start_x
 start_tabulon
 xdotool type --delay 60 "2+3 4*5 "
 xdotool key Up Up Return
-sleep 0.2
 xdotool key ctrl+c
+# The clipboard holds the text (the window serves it once it has handled
+# the copy).
+holds() { [[ "$(xclip -selection clipboard -o 2>/dev/null)" == "$1" ]]; }
 clipboard() {
-    for _ in $(seq 50); do
-        got=$(xclip -selection clipboard -o 2>/dev/null || true)
-        [[ "$got" == "$1" ]] && return 0
-        sleep 0.1
-    done
-    fail "the clipboard holds '$got', not '$1'"
+    poll 5 holds "$1" ||
+        fail "the clipboard holds '$(xclip -selection clipboard -o 2>/dev/null)', not '$1'"
 }
 clipboard 5
 xdotool key ctrl+shift+c

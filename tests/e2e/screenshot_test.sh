@@ -6,16 +6,19 @@
 source "$(dirname "$0")/session.sh"
 CLIP_PID=""
 
-# Puts the text on the clipboard; xclip serves it until the next paste_text
-# or the end of the test.
+# Puts the text on the clipboard and pastes it; xclip serves it until the
+# next paste_text or the end of the test. The window has pasted the earlier
+# text before that xclip ends.
 paste_text() {
-    [[ -n "$CLIP_PID" ]] && { kill "$CLIP_PID" 2>/dev/null || true; wait "$CLIP_PID" 2>/dev/null || true; }
+    if [[ -n "$CLIP_PID" ]]; then
+        wait_idle
+        kill "$CLIP_PID" 2>/dev/null || true
+        wait "$CLIP_PID" 2>/dev/null || true
+    fi
     printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     CLIP_PID=$!
-    for _ in $(seq 50); do
-        [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]] && break
-        sleep 0.05
-    done
+    served() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
+    poll 5 served "$1" || fail "xclip does not serve '$1'"
     xdotool key ctrl+v
 }
 
@@ -31,7 +34,7 @@ xdotool type --delay 60 "5+-3"
 xdotool key space
 xdotool type --delay 60 "1/3"
 xdotool key Return
-sleep 0.3
+wait_idle
 screenshot readme_screenshot
 
 xdotool key space

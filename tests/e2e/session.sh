@@ -9,17 +9,18 @@ mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d)
 DATA="$WORK/data"
 mkdir -p "$DATA"
-XVFB_PID=""
-WM_PID=""
 APP_PID=""
+export WID="" # the calculator's window, for the checks run from here too
+# shellcheck source=scripts/private_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private_x.sh"
+X_SETTLE=${TABULON_X_SETTLE:?the path of x_settle (the build sets it for ctest)}
 
 cleanup() {
-    for pid in "$APP_PID" "$WM_PID" "$XVFB_PID"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
+    stop_private_x
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -36,47 +37,43 @@ poll() { # SECONDS CMD...
     shift
     until "$@"; do
         ((${EPOCHREALTIME/./} < deadline)) || return 1
-        sleep 0.02
+        sleep 0.02 # the interval between looks
     done
 }
 
-# The calculator waits for events: its main thread sleeps in poll and its
-# sockets hold nothing unread at either end.
-app_idle() {
-    [[ "$(cat "/proc/$APP_PID/wchan" 2>/dev/null)" == do_sys_poll ]] || return 1
-    local inodes
-    inodes=$(find "/proc/$APP_PID/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
-    [[ -n "$inodes" ]] || return 1
-    ss -xH | awk -v list="$inodes" '
-        BEGIN { n = split(list, a, "\n"); for (i = 1; i <= n; i++) mine[a[i]] = 1 }
-        ($6 in mine || $8 in mine) && ($3 != 0 || $4 != 0) { busy = 1 }
-        END { exit busy }'
+# ROUNDS round trips through the calculator's event loop (x_settle sends
+# its window _NET_WM_PING, which Qt answers on the main thread in turn with
+# the window's other X events). xdotool has synced with the
+# server before it exits, so the input it sent is queued for the calculator
+# ahead of the first ping; the answers then come once it has handled that
+# input, and each further one after a turn in which it ran what the last
+# turn posted: the repaint, and the drawing reaches the server first.
+round_trip() { # [ROUNDS]
+    "$X_SETTLE" ping "$WID" "${1:-1}"
 }
+app_idle() { round_trip 1; }
 
-idle_twice() { app_idle && sleep 0.02 && app_idle; }
-
-# Waits until the calculator has handled what was sent to it: an X round
-# trip first, so that the server has passed on the input xdotool sent,
-# then two idle looks in a row.
+# Waits until the calculator has handled what was sent to it and drawn the
+# outcome: three turns of its event loop (the input, what it posted, and
+# what that posted in turn).
 wait_idle() {
-    xdotool getmouselocation >/dev/null
-    poll 10 idle_twice || fail "tabulon did not settle"
+    round_trip 3 || fail "tabulon did not settle"
 }
 
+# Waits until no client holds the pointer grabbed: the window manager has
+# ended a move, a menu has closed.
+wait_ungrabbed() {
+    "$X_SETTLE" ungrabbed || fail "the pointer stayed grabbed"
+}
+
+# A private X server with openbox (NO_WM=1: a bare server, where no window
+# manager hands out the focus).
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    poll 10 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$WORK/display")"
-    export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # NO_WM=1: a bare X server, where no window manager hands out the focus.
-    [[ -n "${NO_WM:-}" ]] && return
-    openbox >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    # openbox is up once it owns the window manager selection
-    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    poll 10 wm_up || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    if [[ -n "${NO_WM:-}" ]]; then
+        start_private_x "$WORK" bare || fail "no X server"
+    else
+        start_private_x "$WORK" || fail "no X server or window manager"
+    fi
 }
 
 # Starts the calculator and waits for its window; sets WID.
