@@ -44,7 +44,8 @@ for ((r = 1; r <= runs; r++)); do
     after=$(switches "$app")
     echo "run $r: $((after - before)) wake-ups in ${window} s after ${idle} s idle"
     echo $((after - before)) >>"$work/counts"
-    kill "$app" && wait "$app" 2>/dev/null || true
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
     app=""
 done
 sort -n "$work/counts" | awk -v w="$window" -v runs="$runs" '{ v[NR] = $1 } END {

@@ -21,7 +21,7 @@ grep -q '^Icon=' "$desktop" || fail "the entry has no icon"
 
 out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
 for element in summary description release; do
-    grep -q "<$element[ >]" "$metainfo" || fail "the AppStream record has no <$element>"
+    grep -q "<${element}[ >]" "$metainfo" || fail "the AppStream record has no <$element>"
 done
 
 # man's own check: groff's warnings while it formats the page for a terminal.

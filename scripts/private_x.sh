@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end tests, the bench scripts and the package check:
 # a private X server on a display of its own choosing, with the openbox
 # window manager unless asked for a bare server.
@@ -38,7 +39,8 @@ start_private_x() { # WORK [bare]
     XDG_RUNTIME_DIR="$work/runtime"
     export DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
     [[ "$bare" == bare ]] && return 0
     # openbox runs its start command once it has taken the screen, bound its
     # keys and entered its main loop: from then on it manages new windows.

@@ -9,6 +9,18 @@ jobs=$(nproc)
 echo "== format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
 
+echo "== shellcheck"
+# Every tracked shell script: the *.sh files, and the others whose first
+# line starts a shell.
+shell_scripts() {
+    git ls-files '*.sh'
+    git grep -lIE '^#!' -- ':!*.sh' | while read -r file; do
+        head -n1 "$file" | grep -qE '^#!.*[/ ](ba|da)?sh( |$)' && echo "$file"
+    done
+}
+mapfile -t scripts < <(shell_scripts | sort -u)
+shellcheck -x -P SCRIPTDIR "${scripts[@]}"
+
 echo "== debug build and tests"
 cmake --preset dev -DTABULON_WERROR=ON >/dev/null
 cmake --build --preset dev -j "$jobs"

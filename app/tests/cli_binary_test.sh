@@ -22,7 +22,7 @@ check() {
     shift 4
     printf '%b' "$input" | "$bin" "$@" >"$work/out" 2>"$work/err"
     local status=$?
-    printf "$want_out" >"$work/want"
+    printf '%b' "$want_out" >"$work/want"
     if [[ $status -ne $want_status ]]; then
         fail "$name: exit status $status, wanted $want_status"
     elif ! cmp -s "$work/out" "$work/want"; then
@@ -149,6 +149,7 @@ done
 # Streaming: each answer comes back while standard input is still open.
 coproc calc { "$bin" -e -; }
 # bash unsets calc_PID once the coprocess has ended, so keep it for the wait.
+# shellcheck disable=SC2154 # coproc sets calc_PID
 calc_pid=$calc_PID
 for q in '1+1:2' '6*7:42' '1/0:error: Evaluation error <1 / 0> at pos: 2'; do
     echo "${q%%:*}" >&"${calc[1]}"
@@ -158,7 +159,8 @@ for q in '1+1:2' '6*7:42' '1/0:error: Evaluation error <1 / 0> at pos: 2'; do
         fail "streaming ${q%%:*}: got '${answer:-nothing}'"
     fi
 done
-exec {calc[1]}>&-
+calc_in=${calc[1]}
+exec {calc_in}>&-
 wait "$calc_pid"
 status=$?
 if [[ $status -eq 1 ]]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced after session.sh and start_x: a private session bus with its own
 # accessibility bus, and Qt's bridge switched on for the calculator started
 # next. Both buses end with the test (by the pids started here).
@@ -12,6 +13,12 @@ stop_a11y_bus() {
 }
 trap 'cleanup; stop_a11y_bus' EXIT
 
+# The accessibility bus answers on the session bus with its address.
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
 start_a11y_bus() {
     dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$WORK/bus" 2>"$WORK/dbus.log" &
     DBUS_PID=$!
@@ -21,10 +28,6 @@ start_a11y_bus() {
     export DBUS_SESSION_BUS_ADDRESS
     setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
     LAUNCHER_PID=$!
-    a11y_bus_up() {
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1
-    }
     poll 20 a11y_bus_up || fail "no accessibility bus: $(cat "$WORK/atspi.log")"
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

@@ -38,7 +38,6 @@ wait_idle
 click_autostart
 poll 10 test ! -e "$ENTRY" || fail "unticking left the entry"
 xdotool key --clearmodifiers alt+F4
-app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 poll 10 app_gone || fail "the second window did not close"
 APP_PID=""
 check_setting autostart false

@@ -17,7 +17,6 @@ type_sum() {
 # Sends SIGTERM and waits (bounded) for the end; fails unless it is 0.
 end_by_term() {
     kill -TERM "$APP_PID"
-    app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
     poll 10 app_gone || fail "tabulon still runs after SIGTERM"
     wait "$APP_PID" || fail "tabulon exited with $?: $(cat "$WORK/tabulon.log")"
     APP_PID=""

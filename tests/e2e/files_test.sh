@@ -12,8 +12,8 @@ start_x
 
 # The id of a shown window whose whole title is $1, waiting up to 10 s; a
 # search can fail while another window goes away, so it is tried again.
+shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
 find_window() {
-    shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
     poll 10 shown "$1"
 }
 

@@ -155,11 +155,13 @@ CAPTION=0,0,128
 expect_pixel "caption bar" "$PNG" 7 0 "$CAPTION"
 expect_pixel "caption bar" "$PNG" 150 2 "$CAPTION"
 for corner in "0 0" "2 2" "$((WIDTH - 1)) 0"; do
-    [[ "$(pixel "$PNG" $corner)" != "$CAPTION" ]] || fail "the corner at $corner is not rounded"
+    read -r cx cy <<<"$corner"
+    [[ "$(pixel "$PNG" "$cx" "$cy")" != "$CAPTION" ]] || fail "the corner at $corner is not rounded"
 done
 inside=$(pixel "$PNG" $((WIDTH - 12)) $((HEIGHT - 1)))
 for corner in "$((WIDTH - 1)) $((HEIGHT - 1))" "0 $((HEIGHT - 1))"; do
-    [[ "$(pixel "$PNG" $corner)" != "$inside" ]] || fail "the corner at $corner is not rounded"
+    read -r cx cy <<<"$corner"
+    [[ "$(pixel "$PNG" "$cx" "$cy")" != "$inside" ]] || fail "the corner at $corner is not rounded"
 done
 
 close_tabulon

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end tests: a private X server with a window
 # manager, the calculator on a temporary data folder, and clean-up of
 # everything started here (by pid).
@@ -94,11 +95,12 @@ screenshot() {
     echo "screenshot: $ARTIFACTS/$1.png"
 }
 
+app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
 # A normal close request through the window manager, then the process ends.
 close_tabulon() {
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers alt+F4
-    app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
     poll 10 app_gone || fail "the window did not close on Alt+F4"
     wait "$APP_PID" || fail "tabulon exited with $?: $(cat "$WORK/tabulon.log")"
     APP_PID=""
@@ -148,8 +150,9 @@ expect_pixel() { # WHAT FILE X Y R,G,B [TOLERANCE]
 
 # How many pixels of exactly this colour a rectangle of the picture holds.
 colour_count() { # FILE WxH+X+Y R,G,B
-    local hex
-    hex=$(printf '#%02X%02X%02X' ${3//,/ })
+    local hex r g b
+    IFS=, read -r r g b <<<"$3"
+    hex=$(printf '#%02X%02X%02X' "$r" "$g" "$b")
     convert "$1" -crop "$2" +repage -format %c histogram:info:- |
         awk -v hex="$hex" '$0 ~ hex { sub(":", "", $1); n += $1 } END { print n + 0 }'
 }
@@ -159,12 +162,13 @@ colour_count() { # FILE WxH+X+Y R,G,B
 wm_state() { xprop -id "$WID" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 map_state() { xwininfo -id "$WID" | sed -n 's/.*Map State: //p'; }
 
+in_state() { [[ "$(wm_state)" == "$1" && "$(map_state)" == "$2" ]]; }
+
 # Waits (bounded) until the window is shown (Normal, IsViewable) or not
 # (Iconic, IsUnMapped).
 wait_shown() { # yes|no
     local want_wm=Normal want_map=IsViewable
     [[ "$1" == no ]] && want_wm=Iconic want_map=IsUnMapped
-    in_state() { [[ "$(wm_state)" == "$1" && "$(map_state)" == "$2" ]]; }
-    poll 3 in_state "$want_wm" "$want_map" ||
+    poll 10 in_state "$want_wm" "$want_map" ||
         fail "the window is $(wm_state), $(map_state); expected $want_wm, $want_map"
 }

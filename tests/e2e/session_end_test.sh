@@ -24,7 +24,6 @@ type_sum() {
 
 # Waits (bounded) for the program to end; sets STATUS.
 wait_end() {
-    app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
     poll 10 app_gone || fail "tabulon still runs after $1"
     STATUS=0
     wait "$APP_PID" || STATUS=$?

@@ -18,7 +18,7 @@ WID=$(timeout 30 xdotool search --sync --onlyvisible --name "TB - Tabulon" | hea
     fail "no window: $(cat "$WORK/tabulon.log")"
 wait_shown yes
 wait_idle
-for round in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     toggle
     wait_shown no
     toggle
