@@ -6,6 +6,7 @@
 #include "calc/interface_settings.h"
 #include "calc/recall.h"
 #include "calc/seams.h"
+#include "calc/undo.h"
 #include "controls/controls.h"
 #include "parser/clsExprParser.h"
 #include "posix/file_write.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace calc {
 
@@ -165,6 +167,14 @@ class Form1 {
 
     RecallWalk recall;
     std::uint32_t lineRefreshes = 0; // runs of showCurrentLine: edits of the line
+
+    // ---- undo (undo.cpp)
+    // Runs one user's action: whatever it changed of the line, the result
+    // box, the keys or the tape is one step that Undo takes back.
+    void act(const std::function<void()>& action);
+    void mnuUndo_clicked();
+    void mnuRedo_clicked();
+    UndoHistory undoSteps;
 };
 
 } // namespace calc

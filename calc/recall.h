@@ -17,14 +17,16 @@ struct RecallWalk {
         std::int16_t openBrackets = 0;
         bool inBracket = false;
         bool rightBracket = false; // cmdRSkobka enabled
-    } savedBrackets;               // and its bracket bookkeeping
-    controls::Text entryText;      // the entry as it was recalled
+        bool operator==(const Brackets&) const = default;
+    } savedBrackets;          // and its bracket bookkeeping
+    controls::Text entryText; // the entry as it was recalled
     // What the last Up or Down left; the line is the entry before its "=".
     controls::Text number;
     std::int16_t openBrackets = 0;
     bool inBracket = false;
     std::int16_t historyCount = 0;
     std::uint32_t refreshes = 0;
+    bool operator==(const RecallWalk&) const = default;
 };
 
 } // namespace calc

@@ -42,4 +42,12 @@ void ScrollBar::setLargeChange(int step) {
     }
 }
 
+void ScrollBar::restore(const State& s) {
+    min_ = s.min;
+    max_ = std::max(s.max, s.min);
+    value_ = std::clamp(s.value, min_, max_);
+    smallChange_ = s.smallChange;
+    largeChange_ = s.largeChange;
+}
+
 } // namespace controls

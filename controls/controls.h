@@ -56,6 +56,15 @@ class ScrollBar {
     void setSmallChange(int step);
     void setLargeChange(int step);
 
+    // Everything but the Change callback; restore() puts it back without
+    // running Change.
+    struct State {
+        int min, max, value, smallChange, largeChange;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {min_, max_, value_, smallChange_, largeChange_}; }
+    void restore(const State& s);
+
     // Runs after every real change of the value.
     std::function<void()> onChange;
 

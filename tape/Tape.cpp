@@ -29,6 +29,24 @@ int Tape::shownEntry(int N) const {
     return N >= 2 && N <= 6 ? shown[static_cast<std::size_t>(N)] : -1;
 }
 
+Tape::View Tape::view() const {
+    const Tape& t = *this;
+    return {{t.dey2.caption, t.dey3.caption, t.dey4.caption, t.dey5.caption, t.dey6.caption},
+            {t.sdey2.state(), t.sdey3.state(), t.sdey4.state(), t.sdey5.state(), t.sdey6.state()},
+            VSl1.state(),
+            shown};
+}
+
+void Tape::restoreView(const View& v) {
+    for (int N = 2; N <= 6; ++N) {
+        const auto k = static_cast<std::size_t>(N - 2);
+        label(N).caption = v.captions[k];
+        bar(N).restore(v.bars[k]);
+    }
+    VSl1.restore(v.VSl1);
+    shown = v.shown;
+}
+
 controls::Label& Tape::label(int N) {
     switch (N) {
     case 2:

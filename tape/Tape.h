@@ -63,6 +63,18 @@ class Tape {
     // At start and after New, the intro block's: dey2 entry 4 to dey6 entry 0.
     int shownEntry(int N) const;
 
+    // What the view shows: the five labels, their bars, VSl1 and the entries
+    // behind the labels. restoreView puts it back without running a Change.
+    struct View {
+        std::array<Text, 5> captions; // dey2 to dey6
+        std::array<controls::ScrollBar::State, 5> bars;
+        controls::ScrollBar::State VSl1;
+        std::array<int, 7> shown;
+        bool operator==(const View&) const = default;
+    };
+    View view() const;
+    void restoreView(const View& v);
+
   private:
     // IzStek without its range check; position p shows entries p-5 to p-1.
     void showView(int p);

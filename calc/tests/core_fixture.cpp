@@ -35,10 +35,31 @@ const OnScreenKey* keyByCaption(std::string_view caption) {
     return nullptr;
 }
 
-Services withBeeper(Beeper& beeper) {
-    Services s;
+Services withBeeper(Services s, Beeper& beeper) {
     s.beeper = &beeper;
     return s;
+}
+
+// "Open", "Paste", "m:n", "Hover:N:c", "Double:N", "Right:N". False for any
+// other key.
+bool runCommand(Form1& form, const std::string& key) {
+    if (key == "Open") {
+        form.mnuOpen_clicked();
+    } else if (key == "Paste") {
+        form.mnuPaste_clicked();
+    } else if (key.rfind("m:", 0) == 0) {
+        form.m_clicked(std::stoi(key.substr(2)));
+    } else if (key.rfind("Hover:", 0) == 0 && key.size() > 8) {
+        const int character = std::stoi(key.substr(8));
+        form.deyN_MouseMove(key[6] - '0', (character - 1) * 148 + 74);
+    } else if (key.rfind("Double:", 0) == 0 && key.size() == 8) {
+        form.deyN_MouseUp(key[7] - '0', MouseButton::Left);
+    } else if (key.rfind("Right:", 0) == 0 && key.size() == 7) {
+        form.deyN_MouseUp(key[6] - '0', MouseButton::Right);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Up, Down, Ctrl+C, Ctrl+Shift+C, "Wheel:n" over the tape lines and
@@ -82,36 +103,46 @@ std::string keyStates(const Form1& f) {
             state({&f.Command4})};
 }
 
-Calculator::Calculator() : form(withBeeper(beeper)) {}
+Calculator::Calculator(Services services) : form(withBeeper(std::move(services), beeper)) {}
 
 void Calculator::run(std::string_view keys) {
     std::istringstream in{std::string(keys)};
     std::string key;
     while (in >> key) {
-        if (key.rfind("k:", 0) == 0) {
-            for (const char c : key.substr(2)) {
-                form.KeyPress(c == '_' ? U' ' : c == '<' ? U'\b' : static_cast<char32_t>(c));
-            }
-            continue;
-        }
-        if (runBesideKeys(form, key)) {
-            continue;
-        }
-        if (key == "New") {
-            form.mnuNew_clicked();
-        } else if (key == "Enter") {
-            form.Command7_clicked();
-        } else if (key == "Esc") {
-            form.Command6_clicked();
-        } else if (const OnScreenKey* k = keyByCaption(key)) {
-            if (k->model(form).enabled) {
-                k->click(form);
-            } else {
-                ADD_FAILURE() << "the key " << key << " is disabled in \"" << keys << "\"";
-            }
+        if (key == "Undo") {
+            form.mnuUndo_clicked();
+        } else if (key == "Redo") {
+            form.mnuRedo_clicked();
         } else {
-            ADD_FAILURE() << "unknown key " << key;
+            form.act([this, &key, keys] { runKey(key, keys); });
         }
+    }
+}
+
+void Calculator::runKey(const std::string& key, std::string_view keys) {
+    if (key.rfind("k:", 0) == 0) {
+        for (const char c : key.substr(2)) {
+            form.KeyPress(c == '_' ? U' ' : c == '<' ? U'\b' : static_cast<char32_t>(c));
+        }
+        return;
+    }
+    if (runBesideKeys(form, key) || runCommand(form, key)) {
+        return;
+    }
+    if (key == "New") {
+        form.mnuNew_clicked();
+    } else if (key == "Enter") {
+        form.Command7_clicked();
+    } else if (key == "Esc") {
+        form.Command6_clicked();
+    } else if (const OnScreenKey* k = keyByCaption(key)) {
+        if (k->model(form).enabled) {
+            k->click(form);
+        } else {
+            ADD_FAILURE() << "the key " << key << " is disabled in \"" << keys << "\"";
+        }
+    } else {
+        ADD_FAILURE() << "unknown key " << key;
     }
 }
 

@@ -39,7 +39,7 @@ struct Expect {
 
 class Calculator {
   public:
-    Calculator();
+    explicit Calculator(Services services = {});
 
     // Runs space-separated keys: the on-screen keys by caption ("0".."9",
     // ".", "+", "-", "X", "/", "(", ")", "+/-", "1/x", "Del", "C", "=", "=C",
@@ -47,7 +47,10 @@ class Calculator {
     // them types a blank, a "<" a Backspace), "Up", "Down", "Ctrl+C",
     // "Ctrl+Shift+C", "Wheel:n" over the tape lines and "WheelN:n" over the
     // bar of tape line N, and "New" for the New command. A click on a disabled key is a failure of
-    // the sequence: the window would ignore it.
+    // the sequence: the window would ignore it. Also "Open", "Paste", "m:n"
+    // for Exactness item n, "Hover:N:c" over character c of tape line N,
+    // "Double:N" and "Right:N" on tape line N, and "Undo" and "Redo". Each
+    // key but Undo and Redo runs as one user's action (Form1::act).
     void run(std::string_view keys);
 
     // Puts a text on the line as a pick or a paste would, with the number.
@@ -57,6 +60,9 @@ class Calculator {
 
     CountingBeeper beeper;
     Form1 form;
+
+  private:
+    void runKey(const std::string& key, std::string_view keys);
 };
 
 std::string utf8(const Text& text);
