@@ -88,7 +88,7 @@ void MainWindow::connectScrollBar(QScrollBar* widget, controls::ScrollBar& model
 }
 
 void MainWindow::forward(const std::function<void()>& handler) {
-    handler();
+    form_.act(handler); // one step for Undo when it changed the line or the tape
     refresh();
 }
 
@@ -170,6 +170,8 @@ void MainWindow::refresh() {
         item->setChecked(model.checked);
     }
     applyClientSize();
+    action("mnuUndo")->setEnabled(form_.undoSteps.canUndo());
+    action("mnuRedo")->setEnabled(form_.undoSteps.canRedo());
 
     if (!form_.syntaxError.empty()) {
         syntaxMessage_ = qText(form_.syntaxError);

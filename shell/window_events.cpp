@@ -108,7 +108,7 @@ void MainWindow::tapeLineDoubleClicked(int N, Qt::MouseButton button) {
 bool MainWindow::isMenuShortcut(const QKeyEvent* event) const {
     const QKeySequence pressed(event->keyCombination());
     for (const auto& [name, item] : actions_) {
-        if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
+        if (item->shortcuts().contains(pressed)) {
             return true;
         }
     }
@@ -213,6 +213,11 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
         return consumed;
     }
     if (handleBesideKeys(event)) {
+        return true;
+    }
+    // The shortcut of a switched-off item (Undo with nothing to undo) does
+    // nothing; the edit box's own undo must not take it instead.
+    if (isMenuShortcut(event)) {
         return true;
     }
     switch (event->key()) {

@@ -61,6 +61,20 @@ void MainWindow::buildOptionMenu() {
                       QKeySequence("Ctrl+V")),
             &QAction::triggered, this, [this] { forward([this] { form_.mnuPaste_clicked(); }); });
     option->addSeparator();
+    connect(addAction(option, "mnuUndo", QCoreApplication::translate("Menus", "&Undo"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Z)),
+            &QAction::triggered, this, [this] {
+                form_.mnuUndo_clicked();
+                refresh();
+            });
+    // Ctrl+Y is the Skin scheme's.
+    connect(addAction(option, "mnuRedo", QCoreApplication::translate("Menus", "&Redo"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
+            &QAction::triggered, this, [this] {
+                form_.mnuRedo_clicked();
+                refresh();
+            });
+    option->addSeparator();
     QAction* start = addAction(option, "mStart", QCoreApplication::translate("Menus", "Autostart"));
     start->setCheckable(true);
     start->setChecked(form_.settings.autostart);

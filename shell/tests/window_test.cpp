@@ -204,6 +204,8 @@ TEST_F(WindowTest, MenusHoldTheirItemsCaptionsAndShortcuts) {
         {"mnuNew", "&New", "Ctrl+N", false},
         {"mnuPrint", "&Print", "Ctrl+P", false},
         {"mnuPaste", "&Paste", "Ctrl+V", false},
+        {"mnuUndo", "&Undo", "Ctrl+Z", false},
+        {"mnuRedo", "&Redo", "Ctrl+Shift+Z", false},
         {"mStart", "Autostart", "", false},
         {"mnuSExit", "Save with Exit", "Ctrl+A", true},
         {"mnuExit", "&Exit", "Ctrl+X", false},
@@ -271,6 +273,36 @@ TEST_F(WindowTest, MenuShortcutsWinOverTheEditBox) {
     EXPECT_FALSE(window->action("mnuSExit")->isChecked());
     QTest::keyClick(find("Text1"), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(window->action("mnuSExit")->isChecked());
+}
+
+TEST_F(WindowTest, CtrlZTakesBackNewAndCtrlShiftZRedoesIt) {
+    QAction* undo = window->action("mnuUndo");
+    QAction* redo = window->action("mnuRedo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    // Nothing to undo: the edit box's own undo does not take the key either.
+    QWidget* edit = find("Text1");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text1(), "0 ");
+
+    type("2+3");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(label("dey2"), "_______________________");
+    EXPECT_TRUE(undo->isEnabled());
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(label("dey2"), "2+3=5");
+    EXPECT_EQ(label("dey"), "2+3");
+    EXPECT_EQ(text1(), "5 ");
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_TRUE(find("cmdPlus")->isEnabled());
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(label("dey2"), "_______________________");
+    EXPECT_EQ(label("dey"), "");
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_FALSE(find("cmdPlus")->isEnabled());
 }
 
 TEST_F(WindowTest, ColourItemsTickOneAtATimeAndFontItemToggles) {
