@@ -107,7 +107,10 @@ TapeChange TapeShadow::take(const History& entries) {
     if (change.indices.empty()) {
         return change;
     }
-    if (change.indices.size() > 2 && isShift(shadow, entries)) {
+    // A shift leaves the intro block as it was; the entries after it then
+    // tell it (a short tape's empty entries match their neighbours too).
+    if (change.indices.size() > 2 && change.indices.front() >= kFirstMoved &&
+        isShift(shadow, entries)) {
         change.kind = TapeChange::Kind::Shift;
         change.indices = {};
         change.texts.push(shadow[kFirstMoved]);

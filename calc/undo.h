@@ -37,6 +37,8 @@ class UndoHistory {
     void forget();
 
     std::size_t steps() const { return steps_.size(); }
+    std::size_t undoCount() const { return done_; }
+    std::size_t redoCount() const { return steps_.size() - done_; }
     // What the steps hold, their own size and their heap.
     std::size_t bytes() const { return bytes_; }
 

@@ -254,6 +254,19 @@ TEST(Undo, NewAndOpenOfAFullTapeComeBackWhole) {
     }
 }
 
+TEST(Undo, OpenOverTheIntroBlockComesBack) {
+    // Three lines over entries 2 to 4 of a fresh tape, whose empty entries
+    // after it look alike.
+    Undoable u;
+    u.writeOpenFile("1\r\n2\r\n3\r\n");
+    const Whole start = whole(u.calc.form);
+    u.calc.run("Open");
+    u.calc.check({.lastLine = "3", .historyCount = 5}, "opened");
+    u.calc.run("Undo");
+    EXPECT_TRUE(whole(u.calc.form) == start);
+    u.calc.check({.lastLine = kRule, .historyCount = 5}, "undone");
+}
+
 TEST(Undo, EqualsOnAFullTapeKeepsOnlyTheDroppedLine) {
     Undoable u;
     fillTape(u);
