@@ -4,6 +4,7 @@
 #include "app/window_entry.h"
 #include "shell/MainWindow.h"
 #include "shell/data_dir.h"
+#include "shell/locale_languages.h"
 #include "shell/platform.h"
 #include "shell/translations.h"
 #include "shell/window_session.h"
@@ -74,7 +75,10 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     QApplication::setApplicationName("Tabulon");
     // Before the first text is made: the model's texts are translated as
     // they are made.
-    const shell::Translations translations(shell::translationsDir(), shell::uiLanguages());
+    std::optional<shell::Translations> translations;
+    if (const std::vector<std::string> languages = shell::uiLanguages(); !languages.empty()) {
+        translations.emplace(shell::translationsDir(), languages);
+    }
     const auto chosen = shell::chooseDataDir(dataDir, shell::programDir());
     if (!chosen) {
         std::fputs("tabulon: no home folder for the settings; use --data-dir DIR\n", stderr);

@@ -2,20 +2,6 @@
 
 namespace controls {
 
-namespace {
-
-Translator current = nullptr;
-
-} // namespace
-
-void setTranslator(Translator translator) {
-    current = translator;
-}
-
-Text translate(const char* context, const char* text) {
-    return current != nullptr ? current(context, text) : fromUtf8(text);
-}
-
 Text fill(std::u32string_view pattern, std::initializer_list<std::u32string_view> args) {
     Text out;
     out.reserve(pattern.size());

@@ -22,9 +22,15 @@ namespace controls {
 
 // Context and English text (UTF-8) to the translated text; null: English.
 using Translator = Text (*)(const char* context, const char* text);
-void setTranslator(Translator translator);
+// Inline: an English window runs no code of its own here.
+inline Translator currentTranslator = nullptr;
+inline void setTranslator(Translator translator) {
+    currentTranslator = translator;
+}
 
-Text translate(const char* context, const char* text);
+inline Text translate(const char* context, const char* text) {
+    return currentTranslator != nullptr ? currentTranslator(context, text) : fromUtf8(text);
+}
 
 // %1 to %9 replaced by the arguments; "%%" gives "%". A number without an
 // argument stays as written.

@@ -1,25 +1,16 @@
 // The window's language: chosen from the desktop's locale, with the
 // program's translation and the toolkit's own (the standard buttons, the
-// file dialog) loaded for it. English and the C locale load nothing.
+// file dialog) loaded for it. The languages: shell/locale_languages.h.
 #pragma once
 
 #include <QString>
 #include <QTranslator>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace shell {
-
-// The names to look for, best first ("de_AT", "de", ...), from LANGUAGE (a
-// list separated by ':'), then the first set of LC_ALL, LC_MESSAGES and
-// LANG; codesets and modifiers dropped. English, "C" and "POSIX" end the
-// list: the texts are English already. Only a territory of English (a
-// pseudo-language such as en_XA) is looked for before the end.
-std::vector<std::string>
-uiLanguages(const std::function<const char*(const char*)>& environment = nullptr);
 
 // The folder of the program's translations, beside the program: the same
 // path from bin/ in the build tree and where it is installed.

@@ -4,6 +4,7 @@
 #include "shell/tests/window_fixture.h"
 
 #include "controls/translate.h"
+#include "shell/locale_languages.h"
 #include "shell/translations.h"
 
 #include <QAccessible>
@@ -24,7 +25,7 @@ TEST(UiLanguages, FollowLanguageThenTheMessagesLocale) {
         {"nothing set", {}, {}},
         {"lang", {{"LANG", "de_DE.UTF-8"}}, {"de_DE", "de"}},
         {"c locale", {{"LANG", "C.UTF-8"}}, {}},
-        {"english", {{"LANG", "en_US.UTF-8"}}, {"en_US"}},
+        {"english", {{"LANG", "en_US.UTF-8"}}, {}},
         {"messages before lang", {{"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, {"fr_FR", "fr"}},
         {"lc_all before both",
          {{"LC_ALL", "es_ES@euro"}, {"LC_MESSAGES", "fr_FR"}},
@@ -38,10 +39,12 @@ TEST(UiLanguages, FollowLanguageThenTheMessagesLocale) {
         {"pseudo", {{"LANGUAGE", "en_XA"}}, {"en_XA"}},
         {"empty entries", {{"LANGUAGE", "::de"}}, {"de"}},
     };
+    static const std::map<std::string, std::string>* environment = nullptr;
     for (const Row& row : rows) {
-        const auto get = [&](const char* variable) -> const char* {
-            const auto found = row.environment.find(variable);
-            return found == row.environment.end() ? nullptr : found->second.c_str();
+        environment = &row.environment;
+        const auto get = [](const char* variable) -> const char* {
+            const auto found = environment->find(variable);
+            return found == environment->end() ? nullptr : found->second.c_str();
         };
         EXPECT_EQ(uiLanguages(get), row.languages) << row.name;
     }
