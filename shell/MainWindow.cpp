@@ -128,6 +128,26 @@ void showLabel(QLabel* widget, const calc::Text& caption) {
 
 } // namespace
 
+// What the bars show, for assistive tools: which tape lines, which
+// characters of a line.
+void MainWindow::describeBars() {
+    tape::Tape& tape = form_.tape;
+    const auto line = [&](int N) -> const calc::Text& {
+        static const calc::Text none;
+        const int entry = tape.shownEntry(N);
+        return entry >= 0 && entry < tape::kHistorySize ? tape.history[static_cast<size_t>(entry)]
+                                                        : none;
+    };
+    for (int N = 2; N <= 6; ++N) {
+        accessibility::describeLineBar(tapeBars_[static_cast<size_t>(N)], line(N),
+                                       tape.label(N).caption, tape.bar(N).value());
+    }
+    accessibility::describeLineBar(deyscroll_, form_.curExpr, form_.dey.caption,
+                                   form_.deyscroll.value());
+    accessibility::describeTapeBar(VSl1_, std::max(tape.shownEntry(6), 0) + 1,
+                                   std::max(tape.shownEntry(2), 0) + 1, tape.historyCount);
+}
+
 void MainWindow::refresh() {
     refreshing_ = true;
     for (const auto& [row, label] : keys_) {
@@ -162,6 +182,7 @@ void MainWindow::refresh() {
     }
     showScrollBar(deyscroll_, form_.deyscroll);
     showScrollBar(VSl1_, form_.tape.VSl1);
+    describeBars();
 
     for (int n = 1; n <= 12; ++n) {
         QAction* item = m_[static_cast<size_t>(n)];

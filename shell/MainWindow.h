@@ -115,6 +115,7 @@ class MainWindow : public QWidget {
     void connectControls();
     void connectScrollBar(QScrollBar* widget, controls::ScrollBar& model);
     void applyClientSize();
+    void describeBars();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
     bool handleKeyPress(QKeyEvent* event);
     void noteEvent(QObject* watched, QEvent::Type type);

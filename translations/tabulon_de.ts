@@ -28,16 +28,16 @@
         <translation>%1, Bildlauf</translation>
     </message>
     <message>
-        <source>delete (Esc)</source>
-        <translation>Zeichen löschen (Esc)</translation>
-    </message>
-    <message>
-        <source>equals (Enter)</source>
-        <translation>gleich (Eingabe)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 of %3</source>
+        <translation>Zeilen %1 bis %2 von %3</translation>
+    </message>
+    <message>
+        <source>Characters %1 to %2 of %3</source>
+        <translation>Zeichen %1 bis %2 von %3</translation>
     </message>
 </context>
 <context>

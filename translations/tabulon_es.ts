@@ -28,16 +28,16 @@
         <translation>%1, desplazamiento</translation>
     </message>
     <message>
-        <source>delete (Esc)</source>
-        <translation>borrar (Esc)</translation>
-    </message>
-    <message>
-        <source>equals (Enter)</source>
-        <translation>igual (Intro)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 of %3</source>
+        <translation>Líneas %1 a %2 de %3</translation>
+    </message>
+    <message>
+        <source>Characters %1 to %2 of %3</source>
+        <translation>Caracteres %1 a %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,16 @@
         <translation>%1, défilement</translation>
     </message>
     <message>
-        <source>delete (Esc)</source>
-        <translation>supprimer (Échap)</translation>
-    </message>
-    <message>
-        <source>equals (Enter)</source>
-        <translation>égal (Entrée)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 of %3</source>
+        <translation>Lignes %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Characters %1 to %2 of %3</source>
+        <translation>Caractères %1 à %2 sur %3</translation>
     </message>
 </context>
 <context>

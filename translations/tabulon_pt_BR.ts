@@ -28,16 +28,16 @@
         <translation>%1, rolagem</translation>
     </message>
     <message>
-        <source>delete (Esc)</source>
-        <translation>apagar (Esc)</translation>
-    </message>
-    <message>
-        <source>equals (Enter)</source>
-        <translation>igual (Enter)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 of %3</source>
+        <translation>Linhas %1 a %2 de %3</translation>
+    </message>
+    <message>
+        <source>Characters %1 to %2 of %3</source>
+        <translation>Caracteres %1 a %2 de %3</translation>
     </message>
 </context>
 <context>

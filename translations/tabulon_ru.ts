@@ -28,16 +28,16 @@
         <translation>%1, прокрутка</translation>
     </message>
     <message>
-        <source>delete (Esc)</source>
-        <translation>удалить (Esc)</translation>
-    </message>
-    <message>
-        <source>equals (Enter)</source>
-        <translation>равно (Enter)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 of %3</source>
+        <translation>Строки с %1 по %2 из %3</translation>
+    </message>
+    <message>
+        <source>Characters %1 to %2 of %3</source>
+        <translation>Символы с %1 по %2 из %3</translation>
     </message>
 </context>
 <context>
