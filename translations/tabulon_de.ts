@@ -247,6 +247,14 @@
         <source>&amp;Exactness</source>
         <translation>&amp;Genauigkeit</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

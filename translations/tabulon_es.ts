@@ -247,6 +247,14 @@
         <source>&amp;Exactness</source>
         <translation>&amp;Precisión</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

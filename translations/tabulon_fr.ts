@@ -247,6 +247,14 @@
         <source>&amp;Exactness</source>
         <translation>&amp;Précision</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

@@ -247,6 +247,14 @@
         <source>&amp;Exactness</source>
         <translation>&amp;Precisão</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>R&amp;efazer</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

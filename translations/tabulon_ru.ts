@@ -247,6 +247,14 @@
         <source>&amp;Exactness</source>
         <translation>&amp;Точность</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Отм&amp;енить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Повто&amp;рить</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>
