@@ -12,7 +12,7 @@ import pyatspi
 from atspi_lib import application, fail, nodes, settle, text_of, wait_for
 
 CELL_TWIPS = 148
-LABEL_TWIPS = 4095  # a tape line's width
+WINDOW_TWIPS = 4260  # the window's width
 
 
 class Native:
@@ -48,7 +48,7 @@ BARS = ["Tape line %d, scroll" % n for n in range(1, 6)] + ["Current line, scrol
 
 def check_layout(window, named, buttons, scale):
     """The keys, the edit box and the scroll bars lie inside the window and
-    apart; the text lines (transparent, as wide as the design makes them)
+    apart; the text lines (transparent, seen up to the tape's bar)
     lie apart from each other row by row."""
     frame = scale.box(window)
     controls = {name: scale.box(node) for name, node in buttons.items()}
@@ -73,11 +73,12 @@ def hover(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
 
 
-def check_picking(named, scale):
+def check_picking(window, named, scale):
     """On 12+345=357: the first and the last pixel of cells at a border."""
     line = scale.box(named["Tape line 5"])
+    frame = scale.box(window)
     result = named["Result"]
-    cell = (line[2] - line[0]) * CELL_TWIPS / LABEL_TWIPS
+    cell = (frame[2] - frame[0]) * CELL_TWIPS / WINDOW_TWIPS
     y = int((line[1] + line[3]) / 2)
 
     def first(k):  # the first whole pixel of character k
@@ -93,8 +94,8 @@ def check_picking(named, scale):
     for x, number in steps:
         hover(x, y + 3)
         hover(x, y)
-        wait_for(lambda: text_of(result) == number + " ",
-                 "Result '%s ' with the pointer at x %d (cell %.2f px), not '%s'"
+        wait_for(lambda: text_of(result) == number,
+                 "Result '%s' with the pointer at x %d (cell %.2f px), not '%s'"
                  % (number, x, cell, text_of(result)) + " line %s" % (line,))
 
 
@@ -129,15 +130,14 @@ def main():
     everything = list(nodes(app))
     named = {node.name: node for node in everything}
     buttons = {n.name: n for n in everything
-               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name not in
-               ("Close", "delete (Esc)", "equals (Enter)")}
+               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name != "Close"}
     window = app[0]  # the top-level window; its caption label has the same name
     scale = Native(window)
     subprocess.run(["xdotool", "type", "--delay", "60", "12+345"], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
     wait_for(lambda: text_of(named["Tape line 5"]) == "12+345=357", "12+345=357 on the tape")
     check_layout(window, named, buttons, scale)
-    check_picking(named, scale)
+    check_picking(window, named, scale)
     hover(0, 0)  # the close box at rest
     settle()
     png = "%s/%s-screen.png" % (shots, name)
