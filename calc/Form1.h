@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace calc {
 
@@ -119,7 +120,11 @@ class Form1 {
     void COch(); // "= C": evaluate and clear
 
     // ---- keyboard (keyboard.cpp): true when the character was consumed
+    // With settings.keyboardMinus, "-" is the on-screen minus key.
     bool KeyPress(char32_t character);
+    // F9: with settings.keyboardMinus, the sign change of "+/-"; false when
+    // the key is none of the calculator's.
+    bool F9_pressed();
 
     // ---- picking (picking.cpp); x in twips from the label's left edge
     //
@@ -151,6 +156,9 @@ class Form1 {
     // The tape to the autosave file in the data folder; the reason when it
     // could not be written.
     posix::WriteResult writeAutosave();
+    // The autosave file back on the tape, entry for entry, the view at the
+    // newest line; "" when done, else why not, with the tape as it was.
+    std::string reopenAutosave();
 
     // ---- keys beside the key rules (recall.cpp, copy.cpp, wheel.cpp)
     // Up puts the expression of the newest tape entry with "=" on the line,

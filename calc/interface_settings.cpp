@@ -6,6 +6,8 @@ namespace calc {
 
 StoredSettings readStoredSettings(SettingsStore& store, InterfaceSettings& settings) {
     StoredSettings read;
+    settings.reopenTape = store.read("reopentape") == "true";
+    settings.keyboardMinus = store.read("keyboardminus") == "true";
     const std::string font = store.read("font");
     if (font == "italic" || font == "direct") {
         settings.italicFont = font == "italic";
@@ -40,7 +42,9 @@ bool writeSettings(SettingsStore& store, const InterfaceSettings& settings) {
     written = store.write("autostart", settings.autostart ? "true" : "false") && written;
     written = store.write("font", settings.italicFont ? "italic" : "direct") && written;
     written = store.write("top", settings.onTop ? "onTop" : "notonTop") && written;
-    return store.write("color", settings.colour) && written;
+    written = store.write("color", settings.colour) && written;
+    written = store.write("reopentape", settings.reopenTape ? "true" : "false") && written;
+    return store.write("keyboardminus", settings.keyboardMinus ? "true" : "false") && written;
 }
 
 } // namespace calc

@@ -1,5 +1,5 @@
-// The five Interface settings as plain state, read from the settings file
-// when the window is activated and written back when it closes.
+// The Interface settings as plain state, read from the settings file when
+// the window is activated and written back when it closes.
 #pragma once
 
 #include "calc/seams.h"
@@ -16,6 +16,9 @@ struct InterfaceSettings {
     std::string colour = "Stand"; // "color": the stored name of the ticked Colour item
     bool autostart = false;       // "autostart": the tick of Autostart
     bool autosave = true;         // "autosave": the tick of Save with Exit
+    // Keys an older option.ini lacks, which then reads as false.
+    bool reopenTape = false;    // "reopentape": the autosaved tape put back at start
+    bool keyboardMinus = false; // "keyboardminus": the "-" key subtracts, F9 changes the sign
 };
 
 // The values "color" may hold, one per Colour item.
@@ -32,10 +35,12 @@ struct StoredSettings {
 // Reads the keys in the order font, top, color, autostart, autosave into
 // the settings. An empty "top" or "color" ends the reading there; any other
 // unknown value of font, top or color leaves that setting as it was;
-// autostart and autosave are ticked only by "true".
+// autostart and autosave are ticked only by "true". reopentape and
+// keyboardminus are read first, whatever the others hold, and ticked only
+// by "true".
 StoredSettings readStoredSettings(SettingsStore& store, InterfaceSettings& settings);
 
-// Writes the five keys, as the shutdown does (the autosave file is
+// Writes the keys, as the shutdown does (the autosave file is
 // Form1::writeAutosave); true when every write succeeded.
 [[nodiscard]] bool writeSettings(SettingsStore& store, const InterfaceSettings& settings);
 

@@ -73,7 +73,9 @@ bool Form1::KeyPress(char32_t character) {
         ifEnabled(cmdDelen, &Form1::del);
         return true;
     case U'-':
-        if (Command3.enabled) {
+        if (settings.keyboardMinus) {
+            ifEnabled(cmdMinus, &Form1::minus);
+        } else if (Command3.enabled) {
             otriz();
             beep();
         } else {
@@ -102,6 +104,16 @@ bool Form1::KeyPress(char32_t character) {
     default:
         return true; // taken, and nothing happens
     }
+}
+
+bool Form1::F9_pressed() {
+    if (!settings.keyboardMinus) {
+        return false;
+    }
+    if (Command3.enabled) {
+        Command3_clicked();
+    }
+    return true;
 }
 
 } // namespace calc

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <span>
 
 namespace calc {
@@ -129,6 +130,39 @@ void Form1::mnuPaste_clicked() {
     }
     Text1.text = curNumber;
     showCurrentLine();
+}
+
+std::string Form1::reopenAutosave() {
+    if (services.dataDir.empty()) {
+        return "no data folder";
+    }
+    const std::filesystem::path file = services.dataDir / "autosave.tbn";
+    // One line more than the tape holds tells a file too long for it.
+    tape::TapeReadFailure failure = tape::TapeReadFailure::None;
+    const auto lines =
+        tape::readTapeFile(file, tape::TextCodec::system(), tape::kHistorySize + 1, &failure);
+    const std::string name = file.string();
+    if (!lines) {
+        switch (failure) {
+        case tape::TapeReadFailure::NoFile:
+            return name + " is missing or no regular file";
+        case tape::TapeReadFailure::TooLarge:
+            return name + " is too large for a tape";
+        default:
+            return name + " could not be read";
+        }
+    }
+    if (lines->size() > tape::kHistorySize) {
+        return name + " has more lines than a tape holds";
+    }
+    // As the close wrote it: the same entries, the rest empty.
+    std::copy(lines->begin(), lines->end(), tape.history.begin());
+    std::fill(tape.history.begin() + static_cast<std::ptrdiff_t>(lines->size()), tape.history.end(),
+              Text());
+    tape.historyCount = static_cast<std::int16_t>(lines->size());
+    tape.showNewest();
+    undoSteps.forget(); // undo stops at the tape as it was put back
+    return {};
 }
 
 posix::WriteResult Form1::writeAutosave() {

@@ -128,6 +128,7 @@ class MainWindow : public QWidget {
     void tapeLineDoubleClicked(int N, Qt::MouseButton button);
     std::vector<QWidget*> fontWidgets(); // the controls the font command sets
     void runActivation();
+    void reopenTapeAtStart(); // the autosaved tape, when asked for
     // Who can answer when the autosave cannot be written: the user at a
     // close, nobody at a session end or a signal (standard error then).
     enum class Answer { User, Nobody };

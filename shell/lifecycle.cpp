@@ -56,9 +56,23 @@ void MainWindow::load() {
     // Showing the window makes it the active one; without a window manager
     // nobody else would, and its shortcuts (Alt+F4, the menus') stay dead.
     activateWindow();
+    reopenTapeAtStart();
     // The tray icon and the Insert key's watch follow once the first frame
     // is on the screen (the window's first expose, in eventFilter), so that
     // they do not hold it up.
+}
+
+// With both ticks stored, the tape as the last close wrote it; before the
+// first frame, so that the window shows it at once.
+void MainWindow::reopenTapeAtStart() {
+    if (!form_.settings.reopenTape || !form_.settings.autosave) {
+        return;
+    }
+    const std::string why = form_.reopenAutosave();
+    if (!why.empty()) {
+        posix::writeAll(STDERR_FILENO, "tabulon: the tape was not reopened: " + why + "\n");
+    }
+    refresh();
 }
 
 void MainWindow::finishLoad() {
@@ -100,6 +114,8 @@ void MainWindow::runActivation() {
     }
     action("mStart")->setChecked(form_.settings.autostart);
     action("mnuSExit")->setChecked(form_.settings.autosave);
+    action("mnuReopen")->setChecked(form_.settings.reopenTape);
+    action("mnuKeyboardMinus")->setChecked(form_.settings.keyboardMinus);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

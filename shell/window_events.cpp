@@ -233,6 +233,13 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
         return true;
     case Qt::Key_Delete: // an editing key, not a character, though X11 gives it DEL
         return false;
+    case Qt::Key_F9: // the sign key, while the keyboard minus subtracts
+        if (event->modifiers() == Qt::NoModifier) {
+            bool used = false;
+            forward([this, &used] { used = form_.F9_pressed(); });
+            return used;
+        }
+        return false;
     default:
         break;
     }

@@ -92,6 +92,22 @@ void MainWindow::buildOptionMenu() {
     saveWithExit->setChecked(form_.settings.autosave);
     connect(saveWithExit, &QAction::toggled, this,
             [this](bool ticked) { form_.settings.autosave = ticked; });
+    // The tape comes back from the autosave, which only Save with Exit writes.
+    QAction* reopen = addAction(
+        option, "mnuReopen",
+        QCoreApplication::translate("Menus", "Reopen the tape at start (with Save with Exit)"));
+    reopen->setCheckable(true);
+    reopen->setChecked(form_.settings.reopenTape);
+    reopen->setEnabled(form_.settings.autosave);
+    connect(reopen, &QAction::toggled, this,
+            [this](bool ticked) { form_.settings.reopenTape = ticked; });
+    connect(saveWithExit, &QAction::toggled, reopen, &QAction::setEnabled);
+    QAction* minus = addAction(option, "mnuKeyboardMinus",
+                               QCoreApplication::translate("Menus", "Keyboard minus subtracts"));
+    minus->setCheckable(true);
+    minus->setChecked(form_.settings.keyboardMinus);
+    connect(minus, &QAction::toggled, this,
+            [this](bool ticked) { form_.settings.keyboardMinus = ticked; });
     option->addSeparator();
     connect(addAction(option, "mnuExit", QCoreApplication::translate("Menus", "&Exit"),
                       QKeySequence("Ctrl+X")),

@@ -40,13 +40,15 @@ Services withBeeper(Services s, Beeper& beeper) {
     return s;
 }
 
-// "Open", "Paste", "m:n", "Hover:N:c", "Double:N", "Right:N". False for any
+// "Open", "Paste", "F9", "m:n", "Hover:N:c", "Double:N", "Right:N". False for any
 // other key.
 bool runCommand(Form1& form, const std::string& key) {
     if (key == "Open") {
         form.mnuOpen_clicked();
     } else if (key == "Paste") {
         form.mnuPaste_clicked();
+    } else if (key == "F9") {
+        form.F9_pressed();
     } else if (key.rfind("m:", 0) == 0) {
         form.m_clicked(std::stoi(key.substr(2)));
     } else if (key.rfind("Hover:", 0) == 0 && key.size() > 8) {

@@ -47,7 +47,7 @@ class Calculator {
     // them types a blank, a "<" a Backspace), "Up", "Down", "Ctrl+C",
     // "Ctrl+Shift+C", "Wheel:n" over the tape lines and "WheelN:n" over the
     // bar of tape line N, and "New" for the New command. A click on a disabled key is a failure of
-    // the sequence: the window would ignore it. Also "Open", "Paste", "m:n"
+    // the sequence: the window would ignore it. Also "Open", "Paste", "F9", "m:n"
     // for Exactness item n, "Hover:N:c" over character c of tape line N,
     // "Double:N" and "Right:N" on tape line N, and "Undo" and "Redo". Each
     // key but Undo and Redo runs as one user's action (Form1::act).

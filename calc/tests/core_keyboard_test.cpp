@@ -36,6 +36,33 @@ TEST(Keyboard, Table) {
     runTable(cases);
 }
 
+TEST(Keyboard, MinusSubtractsAndF9ChangesTheSignWhenTicked) {
+    const Case cases[] = {
+        {"minus after a digit subtracts",
+         "k:100-30 Enter",
+         {.expr = "100-30", .text1 = "70 ", .lastLine = "100-30=70"}},
+        {"minus at start does nothing, as its key is off", "k:-5", {.expr = "5", .beeps = 1}},
+        {"minus after times does nothing", "k:5*-", {.expr = "5*", .beeps = 2}},
+        {"minus after minus does nothing", "k:5--", {.expr = "5-", .beeps = 2}},
+        {"the keypad's minus is the same character", "k:7-2_", {.lastLine = "7-2=5"}},
+        {"F9 changes the sign as +/- does",
+         "k:5 F9 k:+3 F9",
+         {.expr = "-5-3", .number = "-3", .beeps = 5}},
+        {"F9 where +/- is off does nothing", "k:5+ F9", {.expr = "5+", .beeps = 2}},
+    };
+    for (const Case& c : cases) {
+        Calculator calc;
+        calc.form.settings.keyboardMinus = true;
+        calc.run(c.keys);
+        calc.check(c.expect, std::string(c.name) + ": " + c.keys);
+    }
+
+    Calculator off;
+    EXPECT_FALSE(off.form.F9_pressed());
+    off.run("k:100-30 F9 Enter");
+    off.check({.expr = "-10030", .lastLine = "-10030=-10030"}, "unticked: the sign change");
+}
+
 TEST(Keyboard, RefusedZeroGoesOnToTheFocusedControl) {
     Calculator calc;
     calc.run("5 +");

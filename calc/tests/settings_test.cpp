@@ -60,9 +60,15 @@ TEST(StoredSettings, AreReadInOrderUntilAnEmptyTopOrColour) {
           {"top", "notonTop"},
           {"color", "Stand"},
           {"autostart", "true"},
-          {"autosave", "true"}},
-         {.autostart = true},
+          {"autosave", "true"},
+          {"reopentape", "true"},
+          {"keyboardminus", "true"}},
+         {.autostart = true, .reopenTape = true, .keyboardMinus = true},
          {.font = true, .top = true, .colour = true}},
+        {"LaterKeysAreReadWithoutTopOrColour",
+         {{"reopentape", "true"}, {"keyboardminus", "True"}},
+         {.reopenTape = true},
+         {}},
     };
     for (const ReadRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -75,24 +81,31 @@ TEST(StoredSettings, AreReadInOrderUntilAnEmptyTopOrColour) {
         EXPECT_EQ(settings.colour, row.expected.colour);
         EXPECT_EQ(settings.autostart, row.expected.autostart);
         EXPECT_EQ(settings.autosave, row.expected.autosave);
+        EXPECT_EQ(settings.reopenTape, row.expected.reopenTape);
+        EXPECT_EQ(settings.keyboardMinus, row.expected.keyboardMinus);
         EXPECT_EQ(read.font, row.read.font);
         EXPECT_EQ(read.top, row.read.top);
         EXPECT_EQ(read.colour, row.read.colour);
     }
 }
 
-TEST(WrittenSettings, AreTheFiveKeysInTheShutdownsOrderAndReadBack) {
+TEST(WrittenSettings, AreTheKeysInTheShutdownsOrderAndReadBack) {
     MapStore store;
-    const InterfaceSettings settings{
-        .italicFont = false, .onTop = true, .colour = "Violet", .autostart = true};
+    const InterfaceSettings settings{.italicFont = false,
+                                     .onTop = true,
+                                     .colour = "Violet",
+                                     .autostart = true,
+                                     .keyboardMinus = true};
     EXPECT_TRUE(calc::writeSettings(store, settings));
-    EXPECT_EQ(store.written,
-              (std::vector<std::string>{"autosave", "autostart", "font", "top", "color"}));
+    EXPECT_EQ(store.written, (std::vector<std::string>{"autosave", "autostart", "font", "top",
+                                                       "color", "reopentape", "keyboardminus"}));
     EXPECT_EQ(store.values, (std::map<std::string, std::string>{{"autosave", "true"},
                                                                 {"autostart", "true"},
                                                                 {"font", "direct"},
                                                                 {"top", "onTop"},
-                                                                {"color", "Violet"}}));
+                                                                {"color", "Violet"},
+                                                                {"reopentape", "false"},
+                                                                {"keyboardminus", "true"}}));
     InterfaceSettings again;
     calc::readStoredSettings(store, again);
     EXPECT_FALSE(again.italicFont);
@@ -100,14 +113,16 @@ TEST(WrittenSettings, AreTheFiveKeysInTheShutdownsOrderAndReadBack) {
     EXPECT_EQ(again.colour, "Violet");
     EXPECT_TRUE(again.autostart);
     EXPECT_TRUE(again.autosave);
+    EXPECT_FALSE(again.reopenTape);
+    EXPECT_TRUE(again.keyboardMinus);
 }
 
 TEST(WrittenSettings, AFailedKeyIsReportedAndTheOthersAreStillWritten) {
     MapStore store;
     store.failing = {"font"};
     EXPECT_FALSE(calc::writeSettings(store, InterfaceSettings{}));
-    EXPECT_EQ(store.written.size(), 5u);
-    EXPECT_EQ(store.values.size(), 4u);
+    EXPECT_EQ(store.written.size(), 7u);
+    EXPECT_EQ(store.values.size(), 6u);
 }
 
 } // namespace

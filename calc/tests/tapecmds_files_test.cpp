@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace tapecmds_test;
@@ -331,6 +333,56 @@ TEST_F(TapeCommands, AutosaveThatCannotBeWrittenReportsIt) {
     EXPECT_FALSE(noFolder.writeAutosave());
     Form1 unset;
     EXPECT_FALSE(unset.writeAutosave());
+}
+
+TEST_F(TapeCommands, ReopenedAutosaveIsTheTapeAsItWasWritten) {
+    appendLines({U"1+1=2", U"2+2=4", U"3+3=6", U"4+4=8", U"5+5=10", U"6+6=12"});
+    ASSERT_TRUE(form->writeAutosave());
+    Form1 again(withDataDir(dir));
+    again.tape.history[900] = U"left from before";
+    EXPECT_EQ(again.reopenAutosave(), "");
+    EXPECT_EQ(again.tape.historyCount, form->tape.historyCount);
+    EXPECT_TRUE(again.tape.history == form->tape.history);
+    for (int N = 2; N <= 6; ++N) {
+        EXPECT_EQ(again.tape.label(N).caption, form->tape.label(N).caption) << "dey" << N;
+        EXPECT_EQ(again.tape.shownEntry(N), form->tape.shownEntry(N)) << "dey" << N;
+    }
+    EXPECT_FALSE(again.undoSteps.canUndo());
+
+    // A full tape of 1001 entries comes back whole, its last line newest.
+    writeBytes(dir / "autosave.tbn", numberedLines(1001));
+    Form1 full(withDataDir(dir));
+    EXPECT_EQ(full.reopenAutosave(), "");
+    EXPECT_EQ(full.tape.historyCount, 1001);
+    EXPECT_EQ(full.tape.dey2.caption, U"L1001");
+}
+
+TEST_F(TapeCommands, ReopenWithoutAFittingAutosaveLeavesTheIntroAndSaysWhy) {
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* why;
+    } rows[] = {
+        {"missing", [] {}, "is missing"},
+        {"a folder", [this] { fs::create_directory(dir / "autosave.tbn"); }, "is missing"},
+        {"more lines than a tape",
+         [this] { writeBytes(dir / "autosave.tbn", numberedLines(1002)); },
+         "more lines than a tape holds"},
+        {"too large",
+         [this] { writeBytes(dir / "autosave.tbn", std::string(tape::kMaxTapeBytes + 1, 'x')); },
+         "too large"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir / "autosave.tbn");
+        row.make();
+        Form1 fresh(withDataDir(dir));
+        const std::string why = fresh.reopenAutosave();
+        EXPECT_NE(why.find(row.why), std::string::npos) << why;
+        EXPECT_EQ(fresh.tape.historyCount, 5);
+        EXPECT_EQ(fresh.tape.history[4], tape::kIntro[4]);
+        EXPECT_EQ(fresh.tape.dey6.caption, tape::kCaptionDey6);
+    }
 }
 
 TEST_F(TapeCommands, PrintHandsEntriesOneToHistoryCount) {

@@ -111,6 +111,46 @@ TEST_F(LifecycleTest, ClosingWritesTheSettingsAndTheAutosavedTape) {
     EXPECT_EQ(readFile("autosave.tbn"), expected);
 }
 
+TEST_F(LifecycleTest, TheTickedReopenPutsTheClosedTapeBackAtTheNextStart) {
+    start();
+    EXPECT_FALSE(window->action("mnuReopen")->isChecked());
+    window->action("mnuReopen")->trigger();
+    for (const char* line : {"1+1 ", "2+2 ", "3+3 ", "4+4 ", "5+5 ", "6+6 "}) {
+        QTest::keyClicks(find("Text1"), line);
+    }
+    QStringList shown;
+    for (const char* name : {"dey6", "dey5", "dey4", "dey3", "dey2"}) {
+        shown << label(name);
+    }
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(stored("reopentape"), "true");
+    const QByteArray autosave = readFile("autosave.tbn");
+    window.reset();
+    form.reset();
+
+    start();
+    EXPECT_TRUE(window->action("mnuReopen")->isChecked());
+    QStringList again;
+    for (const char* name : {"dey6", "dey5", "dey4", "dey3", "dey2"}) {
+        again << label(name);
+    }
+    EXPECT_EQ(again, shown);
+    EXPECT_EQ(form->tape.historyCount, 11);
+    EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
+    window->close();
+    EXPECT_EQ(readFile("autosave.tbn"), autosave); // no two lines more
+}
+
+TEST_F(LifecycleTest, ReopenWaitsForSaveWithExit) {
+    writeFile("autosave.tbn", "left from an earlier close\r\n");
+    start("[Interface]\ntop=notonTop\ncolor=Stand\nautosave=false\nreopentape=true\n");
+    EXPECT_TRUE(window->action("mnuReopen")->isChecked());
+    EXPECT_FALSE(window->action("mnuReopen")->isEnabled());
+    EXPECT_EQ(form->tape.historyCount, 5); // the autosave is stale: not read
+    window->action("mnuSExit")->trigger();
+    EXPECT_TRUE(window->action("mnuReopen")->isEnabled());
+}
+
 TEST_F(LifecycleTest, CloseBoxAndAltF4RunTheShutdown) {
     for (const char* path : {"closeBox", "Alt+F4"}) {
         SCOPED_TRACE(path);

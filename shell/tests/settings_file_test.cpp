@@ -117,8 +117,9 @@ TEST_F(SessionFiles, NobodyToAskReportsAndTheSettingsAreStillWritten) {
     shell::saveSessionFiles(*form, *settings, {}, report);
     EXPECT_EQ(report.str(), "tabulon: the tape could not be saved to " +
                                 (dir / "autosave.tbn").string() + ": Is a directory\n");
-    EXPECT_EQ(bytesOf(dir / "option.ini"), "[Interface]\nautosave=true\nautostart=false\n"
-                                           "font=italic\ntop=notonTop\ncolor=Gray\n");
+    EXPECT_EQ(bytesOf(dir / "option.ini"),
+              "[Interface]\nautosave=true\nautostart=false\n"
+              "font=italic\ntop=notonTop\ncolor=Gray\nreopentape=false\nkeyboardminus=false\n");
 }
 
 TEST_F(SessionFiles, TheUserIsAskedUntilTheAutosaveIsWrittenOrLeft) {

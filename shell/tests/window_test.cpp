@@ -208,6 +208,8 @@ TEST_F(WindowTest, MenusHoldTheirItemsCaptionsAndShortcuts) {
         {"mnuRedo", "&Redo", "Ctrl+Shift+Z", false},
         {"mStart", "Autostart", "", false},
         {"mnuSExit", "Save with Exit", "Ctrl+A", true},
+        {"mnuReopen", "Reopen the tape at start (with Save with Exit)", "", false},
+        {"mnuKeyboardMinus", "Keyboard minus subtracts", "", false},
         {"mnuExit", "&Exit", "Ctrl+X", false},
         {"mnuFont", "&Direct Font", "", false},
         {"onTop", "Always on &Top", "", false},
@@ -303,6 +305,26 @@ TEST_F(WindowTest, CtrlZTakesBackNewAndCtrlShiftZRedoesIt) {
     EXPECT_EQ(label("dey"), "");
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_FALSE(find("cmdPlus")->isEnabled());
+}
+
+TEST_F(WindowTest, TheKeyboardMinusTickMakesMinusSubtractAndF9ChangeTheSign) {
+    QWidget* edit = find("Text1");
+    type("100-30");
+    EXPECT_EQ(label("dey"), "-10030");
+    QTest::keyClick(edit, Qt::Key_F9);
+    EXPECT_EQ(label("dey"), "-10030");
+    click("C");
+
+    window->action("mnuKeyboardMinus")->trigger();
+    EXPECT_TRUE(form->settings.keyboardMinus);
+    type("100-30");
+    EXPECT_EQ(label("dey"), "100-30");
+    QTest::keyClick(edit, Qt::Key_F9); // the sign of 30, as "+/-"
+    EXPECT_EQ(label("dey"), "100+30");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(label("dey2"), "100+30=130");
+    QTest::keyClick(edit, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(label("dey"), "100+30-");
 }
 
 TEST_F(WindowTest, ColourItemsTickOneAtATimeAndFontItemToggles) {
