@@ -255,6 +255,14 @@
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
+    <message>
+        <source>Reopen the tape at start (with Save with Exit)</source>
+        <translation>Rechenstreifen beim Start wieder öffnen (mit „Beim Beenden speichern“)</translation>
+    </message>
+    <message>
+        <source>Keyboard minus subtracts</source>
+        <translation>Tastatur-Minus subtrahiert</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

@@ -255,6 +255,14 @@
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
+    <message>
+        <source>Reopen the tape at start (with Save with Exit)</source>
+        <translation>Reabrir la cinta al iniciar (con «Guardar al salir»)</translation>
+    </message>
+    <message>
+        <source>Keyboard minus subtracts</source>
+        <translation>El menos del teclado resta</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

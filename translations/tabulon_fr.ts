@@ -255,6 +255,14 @@
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message>
+        <source>Reopen the tape at start (with Save with Exit)</source>
+        <translation>Rouvrir la bande au démarrage (avec « Enregistrer en quittant »)</translation>
+    </message>
+    <message>
+        <source>Keyboard minus subtracts</source>
+        <translation>Le moins du clavier soustrait</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

@@ -254,6 +254,15 @@
     <message>
         <source>&amp;Redo</source>
         <translation>R&amp;efazer</translation>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Reopen the tape at start (with Save with Exit)</source>
+        <translation>Reabrir a fita ao iniciar (com “Salvar ao sair”)</translation>
+    </message>
+    <message>
+        <source>Keyboard minus subtracts</source>
+        <translation>O menos do teclado subtrai</translation>
     </message>
 </context>
 <context>

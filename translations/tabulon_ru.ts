@@ -254,6 +254,19 @@
     <message>
         <source>&amp;Redo</source>
         <translation>Повто&amp;рить</translation>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Reopen the tape at start (with Save with Exit)</source>
+        <translation>Открывать ленту при запуске (с «Сохранять при выходе»)</translation>
+    </message>
+    <message>
+        <source>Keyboard minus subtracts</source>
+        <translation>Минус на клавиатуре вычитает</translation>
     </message>
 </context>
 <context>
