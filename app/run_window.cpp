@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -79,22 +80,27 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     if (const std::vector<std::string> languages = shell::uiLanguages(); !languages.empty()) {
         translations.emplace(shell::translationsDir(), languages);
     }
-    const auto chosen = shell::chooseDataDir(dataDir, shell::programDir());
+    std::vector<std::string> notAdopted;
+    const auto chosen = shell::chooseDataDir(dataDir, shell::programDir(), &notAdopted);
     if (!chosen) {
         std::fputs("tabulon: no home folder for the settings; use --data-dir DIR\n", stderr);
         return 1;
     }
-    shell::WindowSession session(*chosen);
+    // The default folder's parents are checked too: nobody else may be able
+    // to put another folder in its place.
+    shell::WindowSession session(shell::SessionFolder::open(*chosen, dataDir.empty()));
     if (!session.runs()) {
         return session.exitCode();
     }
-    const QString folder = QFile::decodeName(chosen->c_str());
+    const QString folder =
+        session.folder().usable() ? QFile::decodeName(chosen->c_str()) : QString();
 
     shell::Platform platform;
     calc::Form1 form(platform.services(folder));
-    shell::MainWindow window(form, platform, folder);
+    shell::MainWindow window(form, platform, session.folder());
     session.attach(window);
     window.load();
+    window.tellAtStart(session.withoutFolderBecause(), notAdopted);
     return QApplication::exec();
 }
 

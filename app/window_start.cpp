@@ -84,8 +84,14 @@ std::optional<int> toggleRunningWindow(const Arguments& arguments) {
     if (folder.empty()) {
         return std::nullopt; // the window says why it has no folder
     }
+    // Only a folder of the user's own is asked (the window says why not).
+    posix::FolderProblem problem;
+    const auto open = posix::DataFolder::open(folder, arguments.dataDir.empty(), problem);
+    if (open == nullptr) {
+        return std::nullopt;
+    }
     const posix::Request toggle{posix::Request::Kind::Toggle, posix::startToken()};
-    switch (posix::FolderLock::ask(folder, toggle, std::chrono::seconds(3))) {
+    switch (posix::FolderLock::ask(*open, toggle, std::chrono::seconds(3))) {
     case posix::FolderLock::Answer::Answered:
         return 0;
     case posix::FolderLock::Answer::NoHolder:

@@ -159,6 +159,8 @@ class Form1 {
     // The autosave file back on the tape, entry for entry, the view at the
     // newest line; "" when done, else why not, with the tape as it was.
     std::string reopenAutosave();
+    // The bytes of the autosave file: the tape in the tape file format.
+    std::string autosaveBytes() const;
 
     // ---- keys beside the key rules (recall.cpp, copy.cpp, wheel.cpp)
     // Up puts the expression of the newest tape entry with "=" on the line,

@@ -165,6 +165,10 @@ std::string Form1::reopenAutosave() {
     return {};
 }
 
+std::string Form1::autosaveBytes() const {
+    return tape::formatTape(tapeEntries(tape), tape::TextCodec::system());
+}
+
 posix::WriteResult Form1::writeAutosave() {
     // Without a data folder there is no place of the program's to write to.
     if (services.dataDir.empty()) {

@@ -30,10 +30,14 @@ ReadResult withStatus(ReadResult::Status status) {
 } // namespace
 
 ReadResult readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readRegularFileAt(AT_FDCWD, path.c_str(), maxBytes);
+}
+
+ReadResult readRegularFileAt(int dirFd, const char* name, std::size_t maxBytes) {
     // Looked at before it is opened: opening a device can act on it (a tape
     // drive rewinds), and a named pipe has no end to read to.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::fstatat(dirFd, name, &st, 0) != 0) {
         return failed(errno);
     }
     if (!S_ISREG(st.st_mode)) {
@@ -43,7 +47,7 @@ ReadResult readRegularFile(const std::filesystem::path& path, std::size_t maxByt
         return withStatus(ReadResult::Status::TooLarge);
     }
     // Non-blocking all the same, should the name change meanwhile.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return failed(errno);
     }

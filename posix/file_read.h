@@ -26,4 +26,7 @@ struct ReadResult {
 // links), at most maxBytes of it.
 ReadResult readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+// The same for name relative to the folder open as dirFd (or AT_FDCWD).
+ReadResult readRegularFileAt(int dirFd, const char* name, std::size_t maxBytes);
+
 } // namespace posix

@@ -66,24 +66,23 @@ Resolved resolveLinks(fs::path path) {
     return {path, ELOOP};
 }
 
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
+// A file of the folder dirFd, named name there: every step goes through
+// the folder's handle, so the folder the save began in is the one written.
+struct InFolder {
+    int dirFd;
+    std::string name;
+};
 
 bool sameFile(int fd, const struct stat& expected) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 && st.st_dev == expected.st_dev && st.st_ino == expected.st_ino;
 }
 
-WriteResult writeIntoDevice(const fs::path& target, const struct stat& st, std::string_view bytes) {
+WriteResult writeIntoDevice(const InFolder& target, const struct stat& st, std::string_view bytes) {
     // Non-blocking: a device that would wait (a line without carrier) fails
     // the save instead of holding the program.
-    const int fd =
-        ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = ::openat(target.dirFd, target.name.c_str(),
+                            O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         return failure(errno);
     }
@@ -98,8 +97,9 @@ WriteResult writeIntoDevice(const fs::path& target, const struct stat& st, std::
 }
 
 // The file keeps its inode, so its other names, owner and group stay.
-WriteResult writeInPlace(const fs::path& target, const struct stat& st, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+WriteResult writeInPlace(const InFolder& target, const struct stat& st, std::string_view bytes) {
+    const int fd =
+        ::openat(target.dirFd, target.name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         return failure(errno);
     }
@@ -128,16 +128,17 @@ WriteResult writeInPlace(const fs::path& target, const struct stat& st, std::str
 }
 
 struct Temporary {
-    fs::path path;
+    std::string name;
     int fd = -1;
     int error = 0;
 };
 
-Temporary makeTemporary(const fs::path& folder, const std::string& base) {
+Temporary makeTemporary(int dirFd, const std::string& base) {
     Temporary t;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        t.path = folder / temporaryName(base);
-        t.fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        t.name = temporaryName(base);
+        t.fd = ::openat(dirFd, t.name.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
         if (t.fd >= 0 || errno != EEXIST) {
             break;
         }
@@ -147,10 +148,9 @@ Temporary makeTemporary(const fs::path& folder, const std::string& base) {
 }
 
 // nullopt when no temporary file could be made in the folder.
-std::optional<WriteResult> writeReplacing(const fs::path& target, const struct stat* old,
+std::optional<WriteResult> writeReplacing(const InFolder& target, const struct stat* old,
                                           std::string_view bytes) {
-    const fs::path folder = folderOf(target);
-    Temporary t = makeTemporary(folder, target.filename().string());
+    Temporary t = makeTemporary(target.dirFd, target.name);
     if (t.fd < 0) {
         if (old != nullptr) {
             return std::nullopt;
@@ -168,22 +168,23 @@ std::optional<WriteResult> writeReplacing(const fs::path& target, const struct s
     if (::close(t.fd) != 0 && error == 0) {
         error = errno;
     }
-    if (error == 0 && ::rename(t.path.c_str(), target.c_str()) != 0) {
+    if (error == 0 &&
+        ::renameat(target.dirFd, t.name.c_str(), target.dirFd, target.name.c_str()) != 0) {
         error = errno;
     }
     if (error != 0) {
-        ::unlink(t.path.c_str());
+        ::unlinkat(target.dirFd, t.name.c_str(), 0);
         return failure(error);
     }
-    syncFolder(folder);
+    ::fsync(target.dirFd);
     return WriteResult{};
 }
 
-WriteResult writeRegular(const fs::path& target, const struct stat& st, std::string_view bytes) {
+WriteResult writeRegular(const InFolder& target, const struct stat& st, std::string_view bytes) {
     if ((st.st_mode & 0222) == 0) {
         return {"Read-only file"}; // chmod 444 says so, also to root
     }
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (::faccessat(target.dirFd, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
         return failure(errno);
     }
     if (st.st_nlink > 1 || st.st_uid != ::geteuid()) {
@@ -197,23 +198,13 @@ WriteResult writeRegular(const fs::path& target, const struct stat& st, std::str
 
 } // namespace
 
-std::string reasonOf(int error) {
-    char buffer[256];
-    return ::strerror_r(error, buffer, sizeof buffer); // the GNU form gives the text
-}
-
-WriteResult writeFileSafely(const fs::path& path, std::string_view bytes) {
-    const Resolved resolved = resolveLinks(path);
-    if (resolved.error != 0) {
-        return failure(resolved.error);
-    }
-    const fs::path& target = resolved.path;
-    const std::string base = target.filename().string();
-    if (base.empty() || base == "." || base == "..") {
+WriteResult writeFileAt(int dirFd, const std::string& name, std::string_view bytes) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
         return failure(EISDIR);
     }
+    const InFolder target{dirFd, name};
     struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0) {
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT) {
             return failure(errno);
         }
@@ -232,9 +223,35 @@ WriteResult writeFileSafely(const fs::path& path, std::string_view bytes) {
         return {"Is a block device"};
     case S_IFDIR:
         return failure(EISDIR);
+    case S_IFLNK:
+        return failure(ELOOP);
     default:
         return failure(EINVAL);
     }
+}
+
+std::string reasonOf(int error) {
+    char buffer[256];
+    return ::strerror_r(error, buffer, sizeof buffer); // the GNU form gives the text
+}
+
+WriteResult writeFileSafely(const fs::path& path, std::string_view bytes) {
+    const Resolved resolved = resolveLinks(path);
+    if (resolved.error != 0) {
+        return failure(resolved.error);
+    }
+    const fs::path& target = resolved.path;
+    const std::string base = target.filename().string();
+    if (base.empty() || base == "." || base == "..") {
+        return failure(EISDIR);
+    }
+    const int dirFd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        return failure(errno);
+    }
+    WriteResult written = writeFileAt(dirFd, base, bytes);
+    ::close(dirFd);
+    return written;
 }
 
 std::string temporaryName(const std::string& base) {

@@ -34,6 +34,11 @@ std::string reasonOf(int error);
 //   leaves the earlier file as it was and no temporary file behind.
 WriteResult writeFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+// The same for the file name (no "/" in it) of the folder open as dirFd,
+// every step taken through that handle (openat, renameat); a symbolic link
+// there is not followed, and not written.
+WriteResult writeFileAt(int dirFd, const std::string& name, std::string_view bytes);
+
 // The name of a temporary file beside base: ".BASE.tmp-PID-N-NSEC".
 std::string temporaryName(const std::string& base);
 

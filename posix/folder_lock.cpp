@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -19,56 +18,47 @@
 namespace posix {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr const char* kLockName = ".tabulon.lock";
 constexpr const char* kSocketName = ".tabulon.socket";
-// A request is one line: its verb, then a blank and the token when there is
-// one. The answer is "ok".
 constexpr std::string_view kShow = "show";
 constexpr std::string_view kToggle = "toggle";
 constexpr std::string_view kAnswer = "ok\n";
 constexpr std::size_t kTokenMax = 255;
-constexpr std::size_t kRequestMax = kToggle.size() + 1 + kTokenMax + 1;
+constexpr std::size_t kMaxRequest = kToggle.size() + 1 + kTokenMax + 1;
+// More waiting clients than this: the oldest is dropped.
+constexpr std::size_t kMaxConnections = 16;
 
-// A socket's path has room for about 100 bytes; a longer folder is reached
-// through the process's own handle on it.
+// bind and connect have no form relative to a folder's handle: the socket
+// is reached through /proc/self/fd/N, which resolves the folder through the
+// handle that was checked, whatever its path has become since (and needs no
+// change of the working folder, which other threads share).
 struct SocketAddress {
     sockaddr_un address{};
-    int folderFd = -1;
     bool ok = false;
 
-    explicit SocketAddress(const fs::path& socketPath) {
+    explicit SocketAddress(const DataFolder& folder) {
         address.sun_family = AF_UNIX;
-        std::string path = socketPath.string();
-        if (path.size() >= sizeof address.sun_path) {
-            folderFd = ::open(socketPath.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (folderFd < 0) {
-                return;
-            }
-            path =
-                "/proc/self/fd/" + std::to_string(folderFd) + "/" + socketPath.filename().string();
-        }
-        if (path.size() >= sizeof address.sun_path) {
+        const std::string path = folder.pathThroughHandle(kSocketName);
+        if (path.empty()) {
             return;
         }
         std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
         ok = true;
     }
-    ~SocketAddress() {
-        if (folderFd >= 0) {
-            ::close(folderFd);
-        }
-    }
-    SocketAddress(const SocketAddress&) = delete;
-    SocketAddress& operator=(const SocketAddress&) = delete;
-
     const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
 };
 
-int listenAt(const fs::path& socketPath) {
-    const SocketAddress where(socketPath);
+bool isSocketAt(int dirFd, const char* name) {
+    struct stat st {};
+    return ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(st.st_mode);
+}
+
+int listenAt(const DataFolder& folder) {
+    const SocketAddress where(folder);
     if (!where.ok) {
         return -1;
     }
@@ -76,12 +66,14 @@ int listenAt(const fs::path& socketPath) {
     if (fd < 0) {
         return -1;
     }
-    ::unlink(where.address.sun_path); // a crashed program's; the lock says it is gone
-    if (::bind(fd, where.get(), sizeof where.address) != 0 || ::listen(fd, 4) != 0) {
+    if (isSocketAt(folder.fd(), kSocketName)) {
+        ::unlinkat(folder.fd(), kSocketName, 0); // a crashed program's; the lock says it is gone
+    }
+    if (::bind(fd, where.get(), sizeof where.address) != 0 || ::listen(fd, 16) != 0) {
         ::close(fd);
         return -1;
     }
-    ::chmod(where.address.sun_path, 0600);
+    ::fchmodat(folder.fd(), kSocketName, 0600, 0);
     return fd;
 }
 
@@ -94,78 +86,34 @@ int lockNow(int fd) {
     return r;
 }
 
-// Waits up to ms for fd to become ready for events.
-bool waitFor(int fd, short events, int ms) {
-    pollfd p{fd, events, 0};
-    int r = 0;
-    do {
-        r = ::poll(&p, 1, ms);
-    } while (r < 0 && errno == EINTR);
-    return r > 0;
+int msUntil(Clock::time_point until) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-bool readExactly(int fd, std::string_view expected, int ms) {
+// The whole answer by until.
+bool readAnswer(int fd, Clock::time_point until) {
     std::string got;
-    while (got.size() < expected.size()) {
-        if (!waitFor(fd, POLLIN, ms)) {
+    while (got.size() < kAnswer.size()) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, msUntil(until));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
             return false;
         }
-        char c = 0;
-        const ssize_t n = ::read(fd, &c, 1);
+        char buffer[8];
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, kAnswer.size() - got.size()));
         if (n <= 0) {
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
                 continue;
             }
             return false;
         }
-        got += c;
+        got.append(buffer, static_cast<std::size_t>(n));
     }
-    return got == expected;
-}
-
-// The bytes up to and without the line's end; nothing when the line is
-// longer than max or does not come within ms of each byte.
-std::optional<std::string> readLine(int fd, std::size_t max, int ms) {
-    std::string got;
-    while (got.size() < max) {
-        if (!waitFor(fd, POLLIN, ms)) {
-            return std::nullopt;
-        }
-        char c = 0;
-        const ssize_t n = ::read(fd, &c, 1);
-        if (n <= 0) {
-            if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        if (c == '\n') {
-            return got;
-        }
-        got += c;
-    }
-    return std::nullopt;
-}
-
-std::optional<Request> parseRequest(std::string_view line) {
-    const auto blank = line.find(' ');
-    const std::string_view verb = line.substr(0, blank);
-    Request request;
-    if (verb == kShow) {
-        request.kind = Request::Kind::Show;
-    } else if (verb == kToggle) {
-        request.kind = Request::Kind::Toggle;
-    } else {
-        return std::nullopt;
-    }
-    if (blank != std::string_view::npos) {
-        const std::string_view token = line.substr(blank + 1);
-        if (!isToken(token)) {
-            return std::nullopt;
-        }
-        request.token = token;
-    }
-    return request;
+    return got == kAnswer;
 }
 
 std::string requestLine(const Request& request) {
@@ -180,8 +128,7 @@ std::string requestLine(const Request& request) {
 
 // Whether a running program holds the lock of the file or the folder: a
 // shared lock cannot be had beside its exclusive one.
-bool heldExclusively(const fs::path& path, int flags) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
+bool heldExclusively(int fd) {
     if (fd < 0) {
         return false;
     }
@@ -194,12 +141,13 @@ bool heldExclusively(const fs::path& path, int flags) {
     return held;
 }
 
-bool lockHeld(const fs::path& folder) {
-    return heldExclusively(folder / kLockName, O_NOFOLLOW) || heldExclusively(folder, O_DIRECTORY);
+bool lockHeld(const DataFolder& folder) {
+    return heldExclusively(folder.openFile(kLockName, O_RDONLY | O_NONBLOCK)) ||
+           heldExclusively(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-bool askOnce(const fs::path& socketPath, const std::string& line) {
-    const SocketAddress where(socketPath);
+bool askOnce(const DataFolder& folder, const std::string& line, Clock::time_point until) {
+    const SocketAddress where(folder);
     if (!where.ok) {
         return false;
     }
@@ -210,7 +158,7 @@ bool askOnce(const fs::path& socketPath, const std::string& line) {
     const bool answered =
         ::connect(fd, where.get(), sizeof where.address) == 0 &&
         ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size()) &&
-        readExactly(fd, kAnswer, 2000);
+        readAnswer(fd, until);
     ::close(fd);
     return answered;
 }
@@ -239,92 +187,176 @@ std::string startToken() {
     return {};
 }
 
-FolderLock::FolderLock(int lock, int folder, int listen, fs::path socketPath)
-    : lockFd(lock), folderFd(folder), listenFd(listen), socket(std::move(socketPath)) {}
-
-FolderLock::~FolderLock() {
-    if (listenFd >= 0) {
-        ::close(listenFd);
-        const SocketAddress where(socket);
-        if (where.ok) {
-            ::unlink(where.address.sun_path);
-        }
-    }
-    ::close(lockFd); // drops the lock
-    if (folderFd >= 0) {
-        ::close(folderFd);
-    }
-}
-
-std::unique_ptr<FolderLock> FolderLock::take(const fs::path& folder, Status& status,
-                                             std::string& reason) {
-    const fs::path lockPath = folder / kLockName;
-    const int fd = ::open(lockPath.c_str(),
-                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        status = Status::Failed;
-        reason = fd < 0 ? reasonOf(errno) : "Not a regular file";
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return nullptr;
-    }
-    if (lockNow(fd) != 0) {
-        status = errno == EWOULDBLOCK ? Status::Held : Status::Failed;
-        reason = status == Status::Held ? "" : reasonOf(errno);
-        ::close(fd);
-        return nullptr;
-    }
-    // The folder is locked as well: Save As can name ".tabulon.lock" and
-    // replace that file, and a later start would find the new file free.
-    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0 && lockNow(folderFd) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        ::close(folderFd);
-        folderFd = -1; // where folders take no lock (NFS), the file's alone
-        if (held) {
-            ::close(fd);
-            status = Status::Held;
-            return nullptr;
-        }
-    }
-    const fs::path socketPath = folder / kSocketName;
-    status = Status::Taken;
-    return std::unique_ptr<FolderLock>(
-        new FolderLock(fd, folderFd, listenAt(socketPath), socketPath));
-}
-
-std::optional<Request> FolderLock::takeRequest() {
-    if (listenFd < 0) {
+std::optional<Request> parseRequest(std::string_view line) {
+    const auto blank = line.find(' ');
+    const std::string_view verb = line.substr(0, blank);
+    Request request;
+    if (verb == kShow) {
+        request.kind = Request::Kind::Show;
+    } else if (verb == kToggle) {
+        request.kind = Request::Kind::Toggle;
+    } else {
         return std::nullopt;
     }
-    const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
+    if (blank != std::string_view::npos) {
+        const std::string_view token = line.substr(blank + 1);
+        if (!isToken(token)) {
+            return std::nullopt;
+        }
+        request.token = token;
     }
-    const auto line = readLine(fd, kRequestMax, 500);
-    auto request = line ? parseRequest(*line) : std::nullopt;
-    if (request) {
-        (void)::send(fd, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
-    }
-    ::close(fd);
     return request;
 }
 
-FolderLock::Answer FolderLock::ask(const fs::path& folder, const Request& request,
+FolderLock::FolderLock(int lock, int folder, int listen)
+    : lockFd(lock), folderFd(folder), listenFd(listen) {}
+
+FolderLock::~FolderLock() {
+    while (!connections.empty()) {
+        closeConnection(0);
+    }
+    if (listenFd >= 0) {
+        ::close(listenFd);
+        if (isSocketAt(folderFd, kSocketName)) {
+            ::unlinkat(folderFd, kSocketName, 0);
+        }
+    }
+    if (lockFd >= 0) {
+        ::close(lockFd); // drops the lock
+    }
+    ::close(folderFd);
+}
+
+std::unique_ptr<FolderLock> FolderLock::take(const DataFolder& folder, Status& status,
+                                             std::string& reason) {
+    reason.clear();
+    status = Status::Failed;
+    // A handle of its own: a lock belongs to the open folder, not to the
+    // caller's handle, which may be closed or locked apart.
+    const int folderFd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        reason = reasonOf(errno);
+        return nullptr;
+    }
+    int fd = folder.openFile(kLockName, O_RDWR | O_CREAT | O_NONBLOCK, 0600);
+    struct stat st {};
+    if (fd < 0) {
+        const int error = errno;
+        reason = kLockName + std::string(": ") +
+                 (error == ELOOP ? std::string("a symbolic link") : reasonOf(error));
+    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = kLockName + std::string(": not a regular file");
+        ::close(fd);
+        fd = -1;
+    } else if (lockNow(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            ::close(folderFd);
+            status = Status::Held;
+            return nullptr;
+        }
+        reason = kLockName + std::string(": ") + reasonOf(error);
+        fd = -1;
+    }
+    // The folder is locked as well: Save As can name ".tabulon.lock" and
+    // replace that file, and a later start would find the new file free;
+    // and where the file cannot serve (a read-only folder, a named pipe in
+    // its place), the folder's lock alone keeps a second window out.
+    if (lockNow(folderFd) != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            ::close(folderFd);
+            status = Status::Held;
+            return nullptr;
+        }
+        if (fd < 0) { // where folders take no lock (NFS), the file's alone
+            ::close(folderFd);
+            return nullptr;
+        }
+    }
+    status = Status::Taken;
+    return std::unique_ptr<FolderLock>(new FolderLock(fd, folderFd, listenAt(folder)));
+}
+
+void FolderLock::closeConnection(std::size_t index) {
+    ::close(connections[index].fd);
+    connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<int> FolderLock::pendingFds() const {
+    std::vector<int> fds;
+    for (const Connection& c : connections) {
+        fds.push_back(c.fd);
+    }
+    return fds;
+}
+
+std::optional<Clock::time_point> FolderLock::nextDeadline() const {
+    std::optional<Clock::time_point> first;
+    for (const Connection& c : connections) {
+        if (!first || c.deadline < *first) {
+            first = c.deadline;
+        }
+    }
+    return first;
+}
+
+void FolderLock::serve(const std::function<void(const Request&)>& answer) {
+    if (listenFd < 0) {
+        return;
+    }
+    for (int accepted = 0; accepted < 64; ++accepted) {
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            break;
+        }
+        connections.push_back({fd, Clock::now() + kRequestDeadline, {}});
+        if (connections.size() > kMaxConnections) {
+            closeConnection(0);
+        }
+    }
+    const Clock::time_point now = Clock::now();
+    for (std::size_t i = 0; i < connections.size();) {
+        Connection& c = connections[i];
+        bool done = false;
+        char buffer[kMaxRequest];
+        const ssize_t n = ::recv(c.fd, buffer, kMaxRequest - c.received.size(), MSG_DONTWAIT);
+        if (n > 0) {
+            c.received.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            done = true; // the client went away
+        }
+        if (const auto end = c.received.find('\n'); end != std::string::npos) {
+            if (const auto request = parseRequest(std::string_view(c.received).substr(0, end))) {
+                (void)::send(c.fd, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                answer(*request);
+            }
+            done = true;
+        }
+        if (done || c.received.size() >= kMaxRequest || now >= c.deadline) {
+            closeConnection(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+FolderLock::Answer FolderLock::ask(const DataFolder& folder, const Request& request,
                                    std::chrono::milliseconds wait) {
+    const auto until = Clock::now() + wait;
     const std::string line = requestLine(request);
-    // The holder may have taken the lock a moment ago and not listen yet.
-    const auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        if (askOnce(folder / kSocketName, line)) {
+        if (askOnce(folder, line, until)) {
             return Answer::Answered;
         }
         if (!lockHeld(folder)) {
             return Answer::NoHolder;
         }
-        if (std::chrono::steady_clock::now() >= until) {
+        if (Clock::now() >= until) {
             return Answer::Silent;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

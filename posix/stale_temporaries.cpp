@@ -21,7 +21,18 @@ bool processRuns(long pid) {
 } // namespace
 
 int removeStaleTemporaries(const std::filesystem::path& folder) {
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    const int removed = removeStaleTemporariesAt(fd);
+    ::close(fd);
+    return removed;
+}
+
+int removeStaleTemporariesAt(int folderFd) {
+    // A handle of its own, which the listing closes.
+    const int dirFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
         return 0;
     }

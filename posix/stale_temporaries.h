@@ -9,5 +9,7 @@ namespace posix {
 // names them, regular files of this user) whose process no longer runs.
 // Gives how many it removed.
 int removeStaleTemporaries(const std::filesystem::path& folder);
+// The same in the folder open as folderFd (which stays the caller's).
+int removeStaleTemporariesAt(int folderFd);
 
 } // namespace posix

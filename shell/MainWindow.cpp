@@ -23,10 +23,9 @@ namespace ap = appearance;
 
 } // namespace
 
-MainWindow::MainWindow(calc::Form1& form, Platform& platform, const QString& dataDir)
+MainWindow::MainWindow(calc::Form1& form, Platform& platform, SessionFolder& folder)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), platform_(platform),
-      dataDir_(dataDir),
-      settings_(QFile::encodeName(QDir(dataDir).filePath("option.ini")).toStdString()) {
+      folder_(folder), dataDir_(QFile::decodeName(folder.path().c_str())), settings_(folder) {
     setObjectName("Form1");
     setWindowTitle(kWindowTitle);
     setAttribute(Qt::WA_QuitOnClose);

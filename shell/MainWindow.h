@@ -14,6 +14,7 @@
 #include "shell/appearance/on_top.h"
 #include "shell/appearance/tray.h"
 #include "shell/caret_rest.h"
+#include "shell/session_folder.h"
 #include "shell/widgets.h"
 
 #include <QAction>
@@ -44,8 +45,14 @@ inline const QString kWindowTitle = QStringLiteral("TB - Tabulon   ");
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    MainWindow(calc::Form1& form, Platform& platform, const QString& dataDir);
+    // The folder must outlive the window.
+    MainWindow(calc::Form1& form, Platform& platform, SessionFolder& folder);
     ~MainWindow() override;
+    // After load: why the window runs without its data folder, and what of
+    // an earlier version's files was not copied, in a box (and on standard
+    // error); nothing when both are empty.
+    void tellAtStart(const std::string& withoutFolderBecause,
+                     const std::vector<std::string>& notAdopted);
 
     // The load sequence; shows the window.
     void load();
@@ -135,6 +142,7 @@ class MainWindow : public QWidget {
     void runShutdown(Answer who = Answer::User);
     void saveFiles(Answer who); // the autosave, then option.ini
     bool askToRetryAutosave(const std::string& reason);
+    void tellSettingsUnsaved(const std::string& reason);
     // The look (window_appearance.cpp).
     void aimColourScheme();
     void loadKeyPictures(); // load step 1
@@ -147,7 +155,8 @@ class MainWindow : public QWidget {
 
     calc::Form1& form_;
     Platform& platform_;
-    QString dataDir_;
+    SessionFolder& folder_;
+    QString dataDir_; // the folder's path, also when it is not used
 
     CaptionBar* caption_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
@@ -190,6 +199,7 @@ class MainWindow : public QWidget {
     bool sessionSaved_ = false; // by the shutdown
     bool signalled_ = false;
     QPointer<QMessageBox> autosaveBox_;
+    QPointer<QMessageBox> settingsBox_;
     SettingsFile settings_;
     std::array<bool, 7> afterDoubleClick_{};
     calc::WheelSteps wheel_; // the wheel's turns to arrow steps

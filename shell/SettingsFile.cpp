@@ -8,10 +8,21 @@ namespace shell {
 
 namespace {
 constexpr const char* kSection = "Interface";
+constexpr const char* kFileName = "option.ini";
+} // namespace
+
+SettingsFile::SettingsFile(SessionFolder& in) : folder(&in), file(in.path() / kFileName) {
+    readFile();
 }
 
-SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path)) {
-    posix::ReadResult r = posix::readRegularFile(file, kMaxBytes);
+SettingsFile::SettingsFile(const std::filesystem::path& path)
+    : ownFolder(std::make_unique<SessionFolder>(SessionFolder::open(path.parent_path(), false))),
+      folder(ownFolder.get()), file(path) {
+    readFile();
+}
+
+void SettingsFile::readFile() {
+    posix::ReadResult r = folder->read(file.filename().string(), kMaxBytes);
     // What could not be read is not written over either.
     if (r.status == posix::ReadResult::Status::TooLarge) {
         leftAloneBecause = "larger than 1 MiB, so it was left as it is";
@@ -36,7 +47,7 @@ posix::WriteResult SettingsFile::save() {
     if (!leftAloneBecause.empty()) {
         return {leftAloneBecause};
     }
-    return posix::writeFileSafely(file, document.text());
+    return folder->write(file.filename().string(), document.text());
 }
 
 } // namespace shell

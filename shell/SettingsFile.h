@@ -7,9 +7,11 @@
 #include "calc/seams.h"
 #include "ini/ini_document.h"
 #include "posix/file_write.h"
+#include "shell/session_folder.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace shell {
@@ -20,9 +22,12 @@ class SettingsFile : public calc::SettingsStore {
     // as it is.
     static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
-    // Reads the file, without blocking: anything but a regular file (a
-    // named pipe, a device, a folder) reads as empty.
-    explicit SettingsFile(std::filesystem::path file);
+    // Reads option.ini of the folder, without blocking: anything but a
+    // regular file (a named pipe, a device, a folder) reads as empty. The
+    // folder must outlive this object.
+    explicit SettingsFile(SessionFolder& folder);
+    // The same for the file at a path (its folder opened for it).
+    explicit SettingsFile(const std::filesystem::path& file);
 
     // The key of the section "Interface"; "" when missing.
     std::string read(const std::string& key) override;
@@ -35,6 +40,10 @@ class SettingsFile : public calc::SettingsStore {
     const std::filesystem::path& path() const { return file; }
 
   private:
+    void readFile();
+
+    std::unique_ptr<SessionFolder> ownFolder; // for the path's form
+    SessionFolder* folder;
     std::filesystem::path file;
     ini::Document document;
     // Why a file too large or unreadable is not written either; "" otherwise.

@@ -1,8 +1,10 @@
 #include "shell/data_dir.h"
 
+#include "posix/data_folder.h"
 #include "posix/file_read.h"
 #include "posix/file_write.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,9 +48,37 @@ fs::path dataHome() {
 // Open reads.
 constexpr std::size_t maxAdopted = 16u << 20;
 
-bool copyRegularFile(const fs::path& from, const fs::path& to) {
+// Copies from's file into the folder as name, with from's permission bits;
+// what was left out, and why, goes to skipped. False when the write failed
+// (the next start tries again); a file that cannot be read is left out.
+bool copyRegularFile(const fs::path& from, const posix::DataFolder& folder, const std::string& name,
+                     std::vector<std::string>& skipped) {
+    struct stat st {};
     const posix::ReadResult read = posix::readRegularFile(from, maxAdopted);
-    return read && static_cast<bool>(posix::writeFileSafely(to, read.bytes));
+    using Status = posix::ReadResult::Status;
+    if (read.status == Status::TooLarge) {
+        skipped.push_back(from.string() + ": larger than 16 MiB, not copied");
+    } else if (read.status == Status::Failed) {
+        skipped.push_back(from.string() + ": could not be read (" + read.reason + "), not copied");
+    } else if (read.status == Status::NotRegular) {
+        skipped.push_back(from.string() + ": not a regular file, not copied");
+    }
+    if (!read || ::stat(from.c_str(), &st) != 0) {
+        return true;
+    }
+    if (const posix::WriteResult written = folder.write(name, read.bytes); !written) {
+        skipped.push_back((folder.path() / name).string() + ": could not be written (" +
+                          written.reason + ")");
+        return false;
+    }
+    // An earlier 0600 stays 0600: settings are nobody else's to read.
+    ::fchmodat(folder.fd(), name.c_str(), st.st_mode & 0777, 0);
+    return true;
+}
+
+bool presentIn(const posix::DataFolder& folder, const char* name) {
+    struct stat st {};
+    return ::fstatat(folder.fd(), name, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool isRegularFile(const fs::path& path) {
@@ -90,21 +120,33 @@ fs::path programDir() {
     return ec ? fs::path() : self.parent_path();
 }
 
-void adoptEarlierFiles(const std::vector<fs::path>& from, const fs::path& dir) {
-    if (present(dir / "option.ini")) {
-        return;
+std::vector<std::string> adoptEarlierFiles(const std::vector<fs::path>& from,
+                                           const posix::DataFolder& folder) {
+    std::vector<std::string> skipped;
+    if (presentIn(folder, "option.ini")) {
+        return skipped;
     }
     for (const fs::path& earlier : from) {
-        if (sameFolder(earlier, dir) || !isRegularFile(earlier / "option.ini")) {
+        if (sameFolder(earlier, folder.path()) || !isRegularFile(earlier / "option.ini")) {
             continue;
         }
-        if (isRegularFile(earlier / "autosave.tbn") && !present(dir / "autosave.tbn") &&
-            !copyRegularFile(earlier / "autosave.tbn", dir / "autosave.tbn")) {
-            return; // without option.ini here, the next start tries again
+        if (present(earlier / "autosave.tbn") && !presentIn(folder, "autosave.tbn") &&
+            !copyRegularFile(earlier / "autosave.tbn", folder, "autosave.tbn", skipped)) {
+            return skipped; // without option.ini here, the next start tries again
         }
-        copyRegularFile(earlier / "option.ini", dir / "option.ini");
-        return;
+        copyRegularFile(earlier / "option.ini", folder, "option.ini", skipped);
+        return skipped;
     }
+    return skipped;
+}
+
+std::vector<std::string> adoptEarlierFiles(const std::vector<fs::path>& from, const fs::path& dir) {
+    posix::FolderProblem problem;
+    const auto folder = posix::DataFolder::open(dir, false, problem);
+    if (folder == nullptr) {
+        return {};
+    }
+    return adoptEarlierFiles(from, *folder);
 }
 
 std::string makeFolder(const fs::path& dir) {
@@ -128,7 +170,8 @@ fs::path prepareDataDir(const fs::path& dir) {
     return folder.has_filename() ? folder : folder.parent_path();
 }
 
-std::optional<fs::path> chooseDataDir(const std::string& given, const fs::path& programDir) {
+std::optional<fs::path> chooseDataDir(const std::string& given, const fs::path& programDir,
+                                      std::vector<std::string>* skipped) {
     if (!given.empty()) {
         return prepareDataDir(given);
     }
@@ -137,7 +180,14 @@ std::optional<fs::path> chooseDataDir(const std::string& given, const fs::path& 
         return std::nullopt;
     }
     const fs::path made = prepareDataDir(dir);
-    adoptEarlierFiles(earlierDataDirs(programDir), made);
+    // Only into a folder that is the user's own (else the window says why).
+    posix::FolderProblem problem;
+    if (const auto folder = posix::DataFolder::open(made, true, problem)) {
+        std::vector<std::string> left = adoptEarlierFiles(earlierDataDirs(programDir), *folder);
+        if (skipped != nullptr) {
+            *skipped = std::move(left);
+        }
+    }
     return made;
 }
 

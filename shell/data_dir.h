@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace posix {
+class DataFolder;
+}
+
 namespace shell {
 
 // $XDG_DATA_HOME/tabulon when XDG_DATA_HOME is an absolute path, else
@@ -22,12 +26,17 @@ std::vector<std::filesystem::path> earlierDataDirs(const std::filesystem::path& 
 // The folder of the running executable.
 std::filesystem::path programDir();
 
-// When dir holds no option.ini and a folder of from holds one, copies
-// option.ini and autosave.tbn (when present) from the first such folder
-// into dir, once: option.ini comes last, so an interrupted copy is taken up
-// again at the next start. An autosave.tbn already in dir is kept.
-void adoptEarlierFiles(const std::vector<std::filesystem::path>& from,
-                       const std::filesystem::path& dir);
+// When the folder holds no option.ini and a folder of from holds one,
+// copies option.ini and autosave.tbn (when present) from the first such
+// folder into it, once, with their permission bits: option.ini comes last,
+// so an interrupted copy is taken up again at the next start. An
+// autosave.tbn already there is kept. Gives what was left out and why, a
+// line each ("/old/option.ini: larger than 16 MiB, not copied").
+std::vector<std::string> adoptEarlierFiles(const std::vector<std::filesystem::path>& from,
+                                           const posix::DataFolder& folder);
+// The same into dir, when it can be opened as the user's folder.
+std::vector<std::string> adoptEarlierFiles(const std::vector<std::filesystem::path>& from,
+                                           const std::filesystem::path& dir);
 
 // Makes the folder (mode 0700, parents too) when it is missing: "" when it
 // is there afterwards, else the system's reason for the part that failed.
@@ -39,8 +48,10 @@ std::string makeFolder(const std::filesystem::path& dir);
 std::filesystem::path prepareDataDir(const std::filesystem::path& dir);
 
 // The window's folder: the given one, or else the per-user folder with an
-// earlier version's files adopted. Nothing when no per-user folder is known.
+// earlier version's files adopted (what was left out goes to skipped).
+// Nothing when no per-user folder is known.
 std::optional<std::filesystem::path> chooseDataDir(const std::string& given,
-                                                   const std::filesystem::path& programDir);
+                                                   const std::filesystem::path& programDir,
+                                                   std::vector<std::string>* skipped = nullptr);
 
 } // namespace shell

@@ -31,9 +31,10 @@ namespace {
 
 // The reasons go to standard error in one write, without the standard
 // streams, whose start-up costs every window memory.
-void saveAndReport(calc::Form1& form, SettingsFile& settings, const AskAfterFailedAutosave& ask) {
+void saveAndReport(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
+                   const AskAfterFailedAutosave& ask, const TellFailedSettings& tellSettings = {}) {
     std::ostringstream report;
-    saveSessionFiles(form, settings, ask, report);
+    saveSessionFiles(form, folder, settings, ask, report, tellSettings);
     posix::writeAll(STDERR_FILENO, report.view());
 }
 
@@ -73,6 +74,42 @@ void MainWindow::reopenTapeAtStart() {
         posix::writeAll(STDERR_FILENO, "tabulon: the tape was not reopened: " + why + "\n");
     }
     refresh();
+}
+
+void MainWindow::tellAtStart(const std::string& withoutFolderBecause,
+                             const std::vector<std::string>& notAdopted) {
+    QStringList parts;
+    if (!withoutFolderBecause.empty()) {
+        posix::writeAll(STDERR_FILENO,
+                        "tabulon: the data folder is not used: " + withoutFolderBecause + "\n");
+        parts << QCoreApplication::translate("Files", "The data folder is not used: %1.")
+                     .arg(QString::fromStdString(withoutFolderBecause))
+              << QCoreApplication::translate(
+                     "Files",
+                     "Nothing is read from it or saved to it: the settings and the tape are not "
+                     "kept at the close (Save As still saves the tape). Give a folder that only "
+                     "you can write to with --data-dir.");
+    }
+    if (!notAdopted.empty()) {
+        QStringList lines;
+        for (const std::string& line : notAdopted) {
+            posix::writeAll(STDERR_FILENO, "tabulon: " + line + "\n");
+            lines << QString::fromStdString(line);
+        }
+        parts << QCoreApplication::translate("Files",
+                                             "Files of an earlier version were left out:") +
+                     QStringLiteral("\n") + lines.join(QStringLiteral("\n"));
+    }
+    if (parts.isEmpty()) {
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabulon"),
+                                parts.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+    box->setObjectName("startMessage");
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal); // the window works meanwhile
+    box->show();
 }
 
 void MainWindow::finishLoad() {
@@ -139,7 +176,9 @@ void MainWindow::runShutdown(Answer who) {
 
 void MainWindow::saveFiles(Answer who) {
     AskAfterFailedAutosave ask;
+    TellFailedSettings tellSettings;
     if (who == Answer::User) {
+        tellSettings = [this](const std::string& reason) { tellSettingsUnsaved(reason); };
         ask = [this](const std::string& reason) {
             const bool again = askToRetryAutosave(reason);
             // A signal closed the question: nobody answered it.
@@ -148,7 +187,7 @@ void MainWindow::saveFiles(Answer who) {
                               : AfterFailedAutosave::CloseWithoutSaving;
         };
     }
-    saveAndReport(form_, settings_, ask);
+    saveAndReport(form_, folder_, settings_, ask, tellSettings);
 }
 
 bool MainWindow::askToRetryAutosave(const std::string& reason) {
@@ -167,6 +206,26 @@ bool MainWindow::askToRetryAutosave(const std::string& reason) {
     const int answer = box->exec();
     delete box;
     return answer == QMessageBox::Retry;
+}
+
+void MainWindow::tellSettingsUnsaved(const std::string& reason) {
+    const auto toStandardError = [this, &reason] {
+        posix::writeAll(STDERR_FILENO, "tabulon: the settings could not be saved to " +
+                                           settings_.path().string() + ": " + reason + "\n");
+    };
+    toStandardError(); // for the session's log as well
+    if (signalled_) {
+        return; // nobody is there to read a box now
+    }
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Tabulon"),
+        QCoreApplication::translate("Files", "The settings could not be saved to %1: %2.")
+            .arg(QFile::decodeName(settings_.path().c_str()), QString::fromStdString(reason)),
+        QMessageBox::Ok, this);
+    box.setObjectName("settingsMessage");
+    box.setTextFormat(Qt::PlainText);
+    settingsBox_ = &box;
+    box.exec();
 }
 
 void MainWindow::endSession() {
@@ -189,6 +248,10 @@ void MainWindow::endBySignal() {
         autosaveBox_->done(QMessageBox::Discard);
         return;
     }
+    if (settingsBox_ != nullptr) {
+        settingsBox_->done(QMessageBox::Ok);
+        return;
+    }
     if (!exiting_) {
         runShutdown(Answer::Nobody);
     }
@@ -198,7 +261,7 @@ void MainWindow::endBySignal() {
 
 void MainWindow::saveAtLostDisplay() {
     // Plain C++ only: nothing talks to the display, which is gone.
-    saveAndReport(form_, settings_, {});
+    saveAndReport(form_, folder_, settings_, {});
 }
 
 void MainWindow::bringToFront() {

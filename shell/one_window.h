@@ -4,14 +4,17 @@
 #pragma once
 
 #include "posix/folder_lock.h"
+#include "shell/session_folder.h"
 
 #include <QObject>
 
-#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace shell {
 
@@ -19,24 +22,32 @@ struct FolderClaim {
     std::unique_ptr<posix::FolderLock> lock; // null when another window has the folder
     bool run = true;                         // false: this start ends with exitCode
     int exitCode = 0;
+    std::string lockTrouble; // why the lock could not be taken at all; "" otherwise
 };
 
 // Takes the folder's lock. When another window holds it, asks that one to
-// show itself: the start then ends with 0, or 1 when it did not answer. A
-// lock that cannot be made at all (a read-only folder) lets the window run.
-FolderClaim claimDataFolder(const std::filesystem::path& dir);
+// show itself: the start then ends with 0, or 1 (said on standard error)
+// when it did not answer. A lock that cannot be taken at all leaves the
+// window to run without the folder (lockTrouble says why). A folder that is
+// not open (missing or refused) takes no lock.
+FolderClaim claimDataFolder(const SessionFolder& folder);
 
-// Runs answer whenever a later start asks for the window (to show it, or
-// to toggle it).
+// Runs the window's answer to each request of a later start (to show the
+// window, or to toggle it), in the event loop: every connection is watched
+// and served without waiting.
 class LaterStarts : public QObject {
   public:
-    LaterStarts(posix::FolderLock& lock, std::function<void(const posix::Request&)> answer,
-                QObject* parent = nullptr);
+    using Answer = std::function<void(const posix::Request& request)>;
+    LaterStarts(posix::FolderLock& lock, Answer answer, QObject* parent = nullptr);
 
   private:
+    void serve();
+
     posix::FolderLock& lock;
-    std::function<void(const posix::Request&)> answer;
+    Answer answer;
     QSocketNotifier* notifier = nullptr;
+    std::map<int, QSocketNotifier*> pending;
+    QTimer* deadline = nullptr;
 };
 
 } // namespace shell

@@ -29,7 +29,7 @@ void MainWindow::aimColourScheme() {
             action(QString::fromLatin1(ap::schemeRow(static_cast<ap::Scheme>(i)).objectName));
     }
     t.keys = &keyPictures_;
-    t.dataDir = dataDir_;
+    t.dataDir = folder_.usable() ? dataDir_ : QString(); // no skin from another's folder
 }
 
 void MainWindow::loadKeyPictures() {

@@ -4,17 +4,30 @@
 #include "shell/MainWindow.h"
 
 #include <csignal>
+#include <utility>
 
 namespace shell {
 
-WindowSession::WindowSession(const std::filesystem::path& dataDir)
-    : claim(claimDataFolder(dataDir)) {
+WindowSession::WindowSession(SessionFolder folder)
+    : folder_(std::move(folder)), claim(claimDataFolder(folder_)) {
     if (!claim.run) {
         return;
     }
+    if (!claim.lockTrouble.empty()) {
+        // Unlocked, a second window could write over this one's files.
+        folder_ =
+            SessionFolder::refused(folder_.path(), "it cannot be locked: " + claim.lockTrouble);
+    }
     // Only the folder's owner removes them: no save of another window runs.
-    posix::removeStaleTemporaries(dataDir);
+    if (folder_.folder() != nullptr) {
+        posix::removeStaleTemporariesAt(folder_.folder()->fd());
+    }
     std::signal(SIGPIPE, SIG_IGN); // a lost display fails a write; it does not kill
+}
+
+std::string WindowSession::withoutFolderBecause() const {
+    return folder_.state() == SessionFolder::State::Refused ? folder_.refusedBecause()
+                                                            : std::string();
 }
 
 void WindowSession::attach(MainWindow& window) {

@@ -1,15 +1,17 @@
-// What runs around the window beside the toolkit: the data folder's lock
-// (a start on a folder whose window runs brings that one to the front and
-// ends), the clean-up of interrupted saves, the end by a signal and the save
-// at a lost display.
+// What runs around the window beside the toolkit: the data folder, held
+// open and checked, and its lock (a start on a folder whose window runs
+// brings that one to the front and ends), the clean-up of interrupted saves,
+// the end by a signal and the save at a lost display.
 #pragma once
 
 #include "shell/one_window.h"
 #include "shell/save_at_exit.h"
+#include "shell/session_folder.h"
 #include "shell/signal_end.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace shell {
 
@@ -19,16 +21,22 @@ class WindowSession {
   public:
     // Takes the folder; when another window holds it, that one is asked to
     // show itself and this start must end with exitCode().
-    explicit WindowSession(const std::filesystem::path& dataDir);
+    explicit WindowSession(SessionFolder folder);
 
     bool runs() const { return claim.run; }
     int exitCode() const { return claim.exitCode; }
+    SessionFolder& folder() { return folder_; }
+
+    // Why the window runs without its folder's files ("" when it has them):
+    // the folder is not the user's own, or it cannot be locked.
+    std::string withoutFolderBecause() const;
 
     // Ties the window to the signals, the later starts and the process's
     // exit, for the window's life.
     void attach(MainWindow& window);
 
   private:
+    SessionFolder folder_;
     FolderClaim claim;
     std::unique_ptr<SignalEnd> signals_;
     std::unique_ptr<LaterStarts> laterStarts;

@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The data folder is not used: %1.</source>
+        <translation>Der Datenordner wird nicht benutzt: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is read from it or saved to it: the settings and the tape are not kept at the close (Save As still saves the tape). Give a folder that only you can write to with --data-dir.</source>
+        <translation>Aus ihm wird nichts gelesen und nichts in ihm gespeichert: Die Einstellungen und der Streifen werden beim Schließen nicht aufbewahrt („Speichern unter“ speichert den Streifen weiterhin). Geben Sie mit --data-dir einen Ordner an, in den nur Sie schreiben können.</translation>
+    </message>
+    <message>
+        <source>Files of an earlier version were left out:</source>
+        <translation>Dateien einer früheren Version wurden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>

@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The data folder is not used: %1.</source>
+        <translation>La carpeta de datos no se usa: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is read from it or saved to it: the settings and the tape are not kept at the close (Save As still saves the tape). Give a folder that only you can write to with --data-dir.</source>
+        <translation>No se lee nada de ella ni se guarda nada en ella: los ajustes y la cinta no se conservan al cerrar («Guardar como» sigue guardando la cinta). Indique con --data-dir una carpeta en la que solo usted pueda escribir.</translation>
+    </message>
+    <message>
+        <source>Files of an earlier version were left out:</source>
+        <translation>Se omitieron archivos de una versión anterior:</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>No se pudieron guardar los ajustes en %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>

@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The data folder is not used: %1.</source>
+        <translation>Le dossier de données n’est pas utilisé : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is read from it or saved to it: the settings and the tape are not kept at the close (Save As still saves the tape). Give a folder that only you can write to with --data-dir.</source>
+        <translation>Rien n’y est lu ni enregistré : les réglages et la bande ne sont pas conservés à la fermeture (« Enregistrer sous » enregistre toujours la bande). Indiquez avec --data-dir un dossier où vous seul pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>Files of an earlier version were left out:</source>
+        <translation>Des fichiers d’une version antérieure ont été laissés de côté :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 : %2.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>

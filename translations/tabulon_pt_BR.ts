@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The data folder is not used: %1.</source>
+        <translation>A pasta de dados não é usada: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is read from it or saved to it: the settings and the tape are not kept at the close (Save As still saves the tape). Give a folder that only you can write to with --data-dir.</source>
+        <translation>Nada é lido dela nem salvo nela: as configurações e a fita não são guardadas ao fechar (“Salvar como” ainda salva a fita). Indique com --data-dir uma pasta em que só você possa escrever.</translation>
+    </message>
+    <message>
+        <source>Files of an earlier version were left out:</source>
+        <translation>Arquivos de uma versão anterior foram deixados de fora:</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Não foi possível salvar as configurações em %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>

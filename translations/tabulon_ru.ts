@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The data folder is not used: %1.</source>
+        <translation>Папка данных не используется: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is read from it or saved to it: the settings and the tape are not kept at the close (Save As still saves the tape). Give a folder that only you can write to with --data-dir.</source>
+        <translation>Из неё ничего не читается и в неё ничего не сохраняется: настройки и лента при закрытии не сохраняются («Сохранить как» по-прежнему сохраняет ленту). Укажите с --data-dir папку, в которую можете писать только вы.</translation>
+    </message>
+    <message>
+        <source>Files of an earlier version were left out:</source>
+        <translation>Файлы прежней версии не перенесены:</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить настройки в %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Double click on number - transfer number in the current expression</source>

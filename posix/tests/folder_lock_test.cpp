@@ -6,9 +6,11 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -23,11 +25,36 @@ using posix_test::TempFolder;
 using Status = FolderLock::Status;
 using namespace std::chrono_literals;
 
+std::unique_ptr<posix::DataFolder> folderOf(const fs::path& dir) {
+    posix::FolderProblem problem;
+    auto folder = posix::DataFolder::open(dir, false, problem);
+    EXPECT_NE(folder, nullptr) << posix::describe(problem);
+    return folder;
+}
+
 std::unique_ptr<FolderLock> take(const fs::path& dir, Status& status) {
     std::string reason;
-    auto lock = FolderLock::take(dir, status, reason);
+    auto lock = FolderLock::take(*folderOf(dir), status, reason);
     EXPECT_EQ(reason, "");
     return lock;
+}
+
+bool askToShow(const fs::path& dir, std::chrono::milliseconds wait) {
+    return FolderLock::askToShow(*folderOf(dir), wait);
+}
+
+// Serves the socket and every connection, as the window's event loop does.
+void serveOnce(FolderLock& lock, int timeoutMs, std::atomic<int>& shows) {
+    std::vector<pollfd> fds{{lock.requestFd(), POLLIN, 0}};
+    for (const int fd : lock.pendingFds()) {
+        fds.push_back({fd, POLLIN, 0});
+    }
+    ::poll(fds.data(), fds.size(), timeoutMs);
+    lock.serve([&shows](const posix::Request& request) {
+        if (request.kind == posix::Request::Kind::Show) {
+            ++shows;
+        }
+    });
 }
 
 // Answers requests on a thread, as the window's event loop does.
@@ -36,10 +63,7 @@ class Answering {
     Answering(FolderLock& lock, std::atomic<int>& shows)
         : thread([this, &lock, &shows] {
               while (!stop) {
-                  pollfd p{lock.requestFd(), POLLIN, 0};
-                  if (::poll(&p, 1, 20) > 0 && lock.takeRequest()) {
-                      ++shows;
-                  }
+                  serveOnce(lock, 20, shows);
               }
           }) {}
     ~Answering() {
@@ -67,8 +91,8 @@ void runs(const fs::path& dir) {
     std::atomic<int> shows{0};
     {
         const Answering answering(*first, shows);
-        EXPECT_TRUE(FolderLock::askToShow(dir, 2s));
-        EXPECT_TRUE(FolderLock::askToShow(dir, 2s));
+        EXPECT_TRUE(askToShow(dir, 2s));
+        EXPECT_TRUE(askToShow(dir, 2s));
     } // the answer may reach the asker before the count
     EXPECT_EQ(shows, 2);
 }
@@ -90,14 +114,14 @@ TEST_F(TempFolder, ReleasedLockAndCrashedHolderBlockNothing) {
     Status status{};
     take(dir, status).reset();
     ASSERT_EQ(status, Status::Taken);
-    EXPECT_FALSE(FolderLock::askToShow(dir, 100ms)) << "nobody listens any more";
+    EXPECT_FALSE(askToShow(dir, 100ms)) << "nobody listens any more";
 
     // A holder killed where it stands leaves its lock file and socket.
     const pid_t child = ::fork();
     if (child == 0) {
         Status s{};
         std::string reason;
-        auto held = FolderLock::take(dir, s, reason);
+        auto held = FolderLock::take(*folderOf(dir), s, reason);
         ::raise(SIGKILL);
     }
     int wstatus = 0;
@@ -125,9 +149,88 @@ TEST_F(TempFolder, TheLockHoldsWhenItsFileIsReplaced) {
     EXPECT_EQ(second, Status::Taken);
 }
 
+// A lock file that cannot serve (a named pipe or a link in its place, made
+// by the user or left by a crash) leaves the folder's own lock: the second
+// start still finds the folder held.
+TEST_F(TempFolder, ALockFileThatCannotServeStillKeepsASecondStartOut) {
+    const std::function<void(const fs::path&)> cases[] = {
+        [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / ".tabulon.lock").c_str(), 0600), 0); },
+        [](const fs::path& d) { fs::create_symlink("elsewhere", d / ".tabulon.lock"); },
+    };
+    for (const auto& make : cases) {
+        fs::remove(dir / ".tabulon.lock");
+        make(dir);
+        Status status{};
+        std::string reason;
+        auto first = FolderLock::take(*folderOf(dir), status, reason);
+        ASSERT_EQ(status, Status::Taken);
+        EXPECT_NE(reason, "") << "why the file did not serve";
+        EXPECT_FALSE(fs::exists(dir / "elsewhere")) << "the link was followed";
+        Status second{};
+        EXPECT_EQ(FolderLock::take(*folderOf(dir), second, reason), nullptr);
+        EXPECT_EQ(second, Status::Held);
+    }
+}
+
+// A client that trickles its request a byte at a time and five that send
+// nothing keep neither the window nor a real request waiting: the real one
+// is answered, and the others are closed once their time is up.
+TEST_F(TempFolder, SlowAndSilentClientsHoldUpNoRequest) {
+    Status status{};
+    auto lock = take(dir, status);
+    ASSERT_EQ(status, Status::Taken);
+    const auto folder = folderOf(dir);
+    const std::string address = folder->pathThroughHandle(".tabulon.socket");
+    const auto connectClient = [&address] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, address.c_str(), address.size() + 1);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+        return fd;
+    };
+    std::vector<int> silent;
+    for (int i = 0; i < 5; ++i) {
+        silent.push_back(connectClient());
+    }
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        const int fd = connectClient();
+        for (const char c : std::string("show\n")) {
+            if (stop || ::send(fd, &c, 1, MSG_NOSIGNAL) != 1) {
+                break;
+            }
+            std::this_thread::sleep_for(490ms); // the client's pace, not a wait
+        }
+        ::close(fd);
+    });
+    std::atomic<int> shows{0};
+    std::atomic<bool> asked{false};
+    std::atomic<bool> finished{false};
+    std::thread second([&] {
+        asked = askToShow(dir, 2s);
+        finished = true;
+    });
+    // The window's loop, until the real request is answered and the silent
+    // clients are gone.
+    while (!finished || !lock->pendingFds().empty()) {
+        serveOnce(*lock, 20, shows);
+    }
+    second.join();
+    stop = true;
+    trickle.join();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(shows, 1) << "the trickled request is never whole in time";
+    for (const int fd : silent) {
+        char c = 0;
+        EXPECT_EQ(::recv(fd, &c, 1, MSG_DONTWAIT), 0) << "closed without an answer";
+        ::close(fd);
+    }
+}
+
 TEST_F(TempFolder, NoHolderAnswersNoRequest) {
-    EXPECT_FALSE(FolderLock::askToShow(dir, 100ms));
-    EXPECT_EQ(FolderLock::ask(dir, {posix::Request::Kind::Toggle, ""}, 2s),
+    EXPECT_FALSE(askToShow(dir, 100ms));
+    EXPECT_EQ(FolderLock::ask(*folderOf(dir), {posix::Request::Kind::Toggle, ""}, 2s),
               FolderLock::Answer::NoHolder);
 }
 
@@ -137,13 +240,19 @@ std::optional<posix::Request> sendLine(const fs::path& dir, FolderLock& lock,
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string path = (dir / ".tabulon.socket").string();
+    const auto folder = folderOf(dir);
+    const std::string path = folder->pathThroughHandle(".tabulon.socket");
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     EXPECT_EQ(::send(fd, line.data(), line.size(), MSG_NOSIGNAL),
               static_cast<ssize_t>(line.size()));
     ::shutdown(fd, SHUT_WR);
-    auto request = lock.takeRequest();
+    std::optional<posix::Request> request;
+    do { // until the connection is done with
+        pollfd p{lock.requestFd(), POLLIN, 0};
+        ::poll(&p, 1, 20);
+        lock.serve([&request](const posix::Request& r) { request = r; });
+    } while (!lock.pendingFds().empty());
     char buffer[8] = {};
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     answer.assign(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
@@ -196,13 +305,17 @@ TEST_F(TempFolder, AToggleReachesTheHolderWithItsToken) {
     ASSERT_EQ(status, Status::Taken);
     std::optional<posix::Request> got;
     std::thread holder([&] {
-        pollfd p{lock->requestFd(), POLLIN, 0};
-        if (::poll(&p, 1, 5000) > 0) {
-            got = lock->takeRequest();
+        for (int i = 0; i < 250 && !got; ++i) {
+            std::vector<pollfd> fds{{lock->requestFd(), POLLIN, 0}};
+            for (const int fd : lock->pendingFds()) {
+                fds.push_back({fd, POLLIN, 0});
+            }
+            ::poll(fds.data(), fds.size(), 20);
+            lock->serve([&got](const posix::Request& r) { got = r; });
         }
     });
     // A token that could not travel whole is left out, not cut.
-    EXPECT_EQ(FolderLock::ask(dir, {posix::Request::Kind::Toggle, "tok en"}, 2s),
+    EXPECT_EQ(FolderLock::ask(*folderOf(dir), {posix::Request::Kind::Toggle, "tok en"}, 2s),
               FolderLock::Answer::Answered);
     holder.join();
     ASSERT_TRUE(got.has_value());
@@ -215,7 +328,7 @@ TEST_F(TempFolder, AHolderThatDoesNotAnswerIsSilent) {
     Status status{};
     auto lock = take(dir, status);
     ASSERT_EQ(status, Status::Taken);
-    EXPECT_EQ(FolderLock::ask(dir, {posix::Request::Kind::Toggle, "t"}, 100ms),
+    EXPECT_EQ(FolderLock::ask(*folderOf(dir), {posix::Request::Kind::Toggle, "t"}, 100ms),
               FolderLock::Answer::Silent);
 }
 

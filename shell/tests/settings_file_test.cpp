@@ -103,9 +103,11 @@ class SessionFiles : public TempFolder {
     void SetUp() override {
         TempFolder::SetUp();
         form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(dir));
-        settings = std::make_unique<SettingsFile>(dir / "option.ini");
+        folder = shell::SessionFolder::open(dir, false);
+        settings = std::make_unique<SettingsFile>(folder);
         form->tape.append(U"2+3=5");
     }
+    shell::SessionFolder folder;
     std::unique_ptr<calc::Form1> form;
     std::unique_ptr<SettingsFile> settings;
     std::ostringstream report;
@@ -114,7 +116,7 @@ class SessionFiles : public TempFolder {
 TEST_F(SessionFiles, NobodyToAskReportsAndTheSettingsAreStillWritten) {
     fs::create_directory(dir / "autosave.tbn");
     form->settings.colour = "Gray";
-    shell::saveSessionFiles(*form, *settings, {}, report);
+    shell::saveSessionFiles(*form, folder, *settings, {}, report);
     EXPECT_EQ(report.str(), "tabulon: the tape could not be saved to " +
                                 (dir / "autosave.tbn").string() + ": Is a directory\n");
     EXPECT_EQ(bytesOf(dir / "option.ini"),
@@ -126,7 +128,7 @@ TEST_F(SessionFiles, TheUserIsAskedUntilTheAutosaveIsWrittenOrLeft) {
     fs::create_directory(dir / "autosave.tbn");
     std::vector<std::string> asked;
     shell::saveSessionFiles(
-        *form, *settings,
+        *form, folder, *settings,
         [&](const std::string& reason) {
             asked.push_back(reason);
             if (asked.size() == 2) {
@@ -142,7 +144,7 @@ TEST_F(SessionFiles, TheUserIsAskedUntilTheAutosaveIsWrittenOrLeft) {
     fs::remove(dir / "autosave.tbn");
     fs::create_directory(dir / "autosave.tbn");
     shell::saveSessionFiles(
-        *form, *settings,
+        *form, folder, *settings,
         [](const std::string&) { return AfterFailedAutosave::CloseWithoutSaving; }, report);
     EXPECT_TRUE(fs::is_directory(dir / "autosave.tbn"));
     EXPECT_EQ(report.str(), "") << "the user was told already";
@@ -154,16 +156,18 @@ TEST_F(SessionFiles, ARemovedDataFolderIsMadeAgain) {
     const fs::path gone = dir / "gone" / "data";
     form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(gone));
     form->tape.append(U"2+3=5");
-    SettingsFile inGone(gone / "option.ini");
-    shell::saveSessionFiles(*form, inGone, {}, report);
+    auto inGone = shell::SessionFolder::open(gone, false);
+    SettingsFile settingsInGone(inGone);
+    shell::saveSessionFiles(*form, inGone, settingsInGone, {}, report);
     EXPECT_EQ(report.str(), "");
     EXPECT_NE(bytesOf(gone / "autosave.tbn").find("2+3=5\r\n"), std::string::npos);
     EXPECT_NE(bytesOf(gone / "option.ini").find("autosave=true"), std::string::npos);
 
     writeBytes(dir / "file", "in the way");
     form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(dir / "file" / "data"));
-    SettingsFile blocked(dir / "file" / "data" / "option.ini");
-    shell::saveSessionFiles(*form, blocked, {}, report);
+    auto blocked = shell::SessionFolder::open(dir / "file" / "data", false);
+    SettingsFile settingsBlocked(blocked);
+    shell::saveSessionFiles(*form, blocked, settingsBlocked, {}, report);
     const std::string because = ": its folder could not be made: Not a directory\n";
     EXPECT_EQ(report.str(), "tabulon: the tape could not be saved to " +
                                 (dir / "file" / "data" / "autosave.tbn").string() + because +
@@ -174,7 +178,7 @@ TEST_F(SessionFiles, ARemovedDataFolderIsMadeAgain) {
 TEST_F(SessionFiles, WithoutSaveWithExitTheAutosaveFileIsLeftAlone) {
     writeBytes(dir / "autosave.tbn", "earlier\r\n");
     form->settings.autosave = false;
-    shell::saveSessionFiles(*form, *settings, {}, report);
+    shell::saveSessionFiles(*form, folder, *settings, {}, report);
     EXPECT_EQ(bytesOf(dir / "autosave.tbn"), "earlier\r\n");
     EXPECT_NE(bytesOf(dir / "option.ini").find("autosave=false"), std::string::npos);
 }

@@ -26,8 +26,9 @@ class WindowFixture : public ::testing::Test {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(optionIni);
         }
+        folder = SessionFolder::open(QFile::encodeName(dir.path()).toStdString(), false);
         form = std::make_unique<calc::Form1>(platform.services(dir.path()));
-        window = std::make_unique<MainWindow>(*form, platform, dir.path());
+        window = std::make_unique<MainWindow>(*form, platform, folder);
         window->load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         for (int i = 0; i < 500 && !window->loaded(); ++i) {
@@ -53,6 +54,7 @@ class WindowFixture : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    SessionFolder folder;
     Platform platform;
     std::unique_ptr<calc::Form1> form;
     std::unique_ptr<MainWindow> window;

@@ -30,7 +30,15 @@ start_despite() {
 
 mkfifo "$DATA/option.ini"
 start_despite "option.ini a named pipe"
-close_tabulon
+# The close tells the user that the settings could not be saved.
+xdotool key --clearmodifiers alt+F4
+BOX=$(find_window Tabulon) || fail "no message of the unsaved settings"
+xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || xdotool windowfocus --sync "$BOX"
+xdotool key Return
+app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+poll 10 app_gone || fail "the window did not close after the message"
+wait "$APP_PID" || fail "tabulon exited with $?"
+APP_PID=""
 [[ -p "$DATA/option.ini" ]] || fail "option.ini is no named pipe any more"
 grep -q "Is a named pipe" "$WORK/tabulon.log" || fail "no word of the pipe: $(cat "$WORK/tabulon.log")"
 rm -f "$DATA/option.ini"
