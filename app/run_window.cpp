@@ -3,6 +3,7 @@
 #include "app/font_start.h"
 #include "app/window_entry.h"
 #include "shell/MainWindow.h"
+#include "shell/accessibility.h"
 #include "shell/data_dir.h"
 #include "shell/locale_languages.h"
 #include "shell/platform.h"
@@ -73,7 +74,12 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     QApplication application(argc, argv);
     guard.reset();
     fonts.wait();
-    QApplication::setApplicationName("Tabulon");
+    // The window's class (WM_CLASS "tabulon", "org.tabulon.Tabulon") and
+    // its application id are the desktop entry's, so that a dock groups the
+    // window with its menu entry; assistive tools read the name "Tabulon".
+    QApplication::setApplicationName(TABULON_APP_ID);
+    QGuiApplication::setDesktopFileName(TABULON_APP_ID);
+    shell::accessibility::install();
     // Before the first text is made: the model's texts are translated as
     // they are made.
     std::optional<shell::Translations> translations;

@@ -18,9 +18,14 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 grep -qx 'Categories=Utility;Calculator;' "$desktop" || fail "the entry's categories"
 grep -qx 'Exec=tabulon' "$desktop" || fail "the entry's Exec line"
 grep -q '^Icon=' "$desktop" || fail "the entry has no icon"
+# The window's class, which a dock matches with the entry.
+grep -qx 'StartupWMClass=org.tabulon.Tabulon' "$desktop" || fail "the entry's StartupWMClass"
 
-out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
-for element in summary description release; do
+out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
+# Nothing above information: errors and warnings fail.
+remarks=$(grep -E '^[EW]: ' <<<"$out" || true)
+[[ -z "$remarks" ]] || fail "appstreamcli: $remarks"
+for element in summary description release project_license content_rating developer; do
     grep -q "<${element}[ >]" "$metainfo" || fail "the AppStream record has no <$element>"
 done
 

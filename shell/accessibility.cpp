@@ -4,6 +4,7 @@
 #include "shell/widgets.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -270,7 +271,18 @@ class DecorationAccessible : public QAccessibleWidget {
     }
 };
 
+// The program, by its name rather than its desktop id.
+class ApplicationAccessible : public QAccessibleApplication {
+  public:
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Tabulon") : QAccessibleApplication::text(t);
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (object == qApp) {
+        return new ApplicationAccessible;
+    }
     if (auto* key = qobject_cast<KeyLabel*>(object)) {
         return new KeyAccessible(key);
     }
