@@ -50,6 +50,19 @@ tail -n1 "$XDG_DATA_HOME/tabulon/autosave.tbn" | grep -q '^2+3=5' ||
     fail "no 2+3=5 in $XDG_DATA_HOME/tabulon/autosave.tbn"
 echo "menu entry: the window of /usr/bin/tabulon saved 2+3=5 under \$XDG_DATA_HOME/tabulon"
 
+# In French, from the same menu entry: the installed translation is loaded.
+LANGUAGE=fr gio launch /usr/share/applications/org.tabulon.Tabulon.desktop
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "TB - Tabulon" | head -n1) ||
+    fail "the menu entry opened no window in French"
+pid=$(xprop -id "$wid" _NET_WM_PID | awk '{print $3}')
+grep -q ' /usr/share/tabulon/translations/tabulon_fr.qm$' "/proc/$pid/maps" ||
+    fail "the French window did not load /usr/share/tabulon/translations/tabulon_fr.qm"
+import -window "$wid" build/package/menu_entry_fr.png
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowfocus --sync "$wid"
+xdotool key --clearmodifiers alt+F4
+private_x_wait 10 gone || fail "the French window did not close"
+echo "menu entry in French: the installed translation loaded (build/package/menu_entry_fr.png)"
+
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq tabulon >/dev/null
 snapshot >"$work/after"
 if ! diff "$work/before" "$work/after"; then
