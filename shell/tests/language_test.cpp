@@ -7,10 +7,16 @@
 #include "shell/locale_languages.h"
 #include "shell/translations.h"
 
+#include "shell/appearance/help_text.h"
+
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
+#include <algorithm>
 #include <map>
 
 namespace shell::testing {
@@ -64,6 +70,170 @@ TEST(Translations, LoadTheFirstLanguageThatHasAFile) {
     const Translations english(kBuildTranslations, {});
     EXPECT_TRUE(english.language().isEmpty());
 }
+
+// The window in a language: made after the translation is installed, as
+// the program makes it.
+class LanguageWindowTest : public WindowFixture, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        translations = std::make_unique<Translations>(kBuildTranslations,
+                                                      std::vector<std::string>{GetParam()});
+        ASSERT_EQ(translations->language(), GetParam());
+        start();
+    }
+    void TearDown() override {
+        window.reset();
+        form.reset();
+        translations.reset();
+    }
+
+    // Every menu of the bar and their submenus.
+    std::vector<QMenu*> menus() {
+        std::vector<QMenu*> all;
+        std::vector<QMenu*> open;
+        for (QAction* top : find<QMenuBar>({})->actions()) {
+            if (top->menu() != nullptr) {
+                open.push_back(top->menu());
+            }
+        }
+        while (!open.empty()) {
+            QMenu* menu = open.back();
+            open.pop_back();
+            all.push_back(menu);
+            for (QAction* item : menu->actions()) {
+                if (item->menu() != nullptr) {
+                    open.push_back(item->menu());
+                }
+            }
+        }
+        return all;
+    }
+
+    std::unique_ptr<Translations> translations;
+};
+
+// What a person reads, with the accelerator's & taken out.
+QString shown(const QString& text) {
+    QString s = text;
+    return s.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(u'&')
+        .replace(u'\x01', u'&');
+}
+
+bool hasLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// A text of the pseudo-language: each line with letters in brackets, or a
+// name or symbol that stays as it is.
+bool pseudo(const QString& text, const QStringList& kept) {
+    const QStringList lines = text.split(u'\n');
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        const QString t = line.trimmed();
+        return !hasLetters(t) || kept.contains(t) || (t.startsWith(u'[') && t.endsWith(u']'));
+    });
+}
+
+class PseudoLanguageTest : public LanguageWindowTest {};
+
+// A text shown that the pseudo-language did not change has not gone
+// through a translation. Names and symbols stay as they are.
+TEST_P(PseudoLanguageTest, EveryTextShownIsTranslated) {
+    const QStringList kept = {"TB - Tabulon", "Tabulon", "Del", "C", "= C", "1/x", "+/ -", "X"};
+    std::vector<std::pair<QString, QString>> untranslated; // where, text
+    const auto check = [&](const QString& where, const QString& text) {
+        const QString t = shown(text).trimmed();
+        if (!pseudo(t, kept)) {
+            untranslated.emplace_back(where, t);
+        }
+    };
+    for (QAction* top : find<QMenuBar>({})->actions()) {
+        if (top->isVisible()) {
+            check("menu bar", top->text());
+        }
+    }
+    for (QMenu* menu : menus()) {
+        for (QAction* item : menu->actions()) {
+            check(menu->objectName(), item->text());
+            check(menu->objectName() + " tool tip",
+                  item->toolTip() == shown(item->text()) ? QString() : item->toolTip());
+        }
+    }
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        check(widget->objectName() + " tool tip", widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label != nullptr && qobject_cast<TapeLabel*>(widget) == nullptr) {
+            check(widget->objectName(), label->text());
+        }
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget)) {
+            check(widget->objectName() + " accessible name", a->text(QAccessible::Name));
+            check(widget->objectName() + " accessible description",
+                  a->text(QAccessible::Description));
+        }
+    }
+    for (const QString& help : {appearance::helpKeyText(), appearance::helpMenuText()}) {
+        check("help", appearance::forDisplay(help));
+    }
+    // A failed "=": its reason under the result box.
+    QGuiApplication::clipboard()->setText("2*pj");
+    window->action("mnuPaste")->trigger();
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    ASSERT_FALSE(window->syntaxMessage().isEmpty());
+    check("failed =", window->syntaxMessage());
+    for (const auto& [where, text] : untranslated) {
+        ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoLanguageTest, ::testing::Values("en_XA"));
+
+// Every text whole in its room, in every language: the menu bar's titles
+// beside each other in the window's width, each menu's items (a menu is as
+// wide as its longest), the help box's lines.
+TEST_P(LanguageWindowTest, EveryTextFitsItsRoom) {
+    auto* bar = find<QMenuBar>({});
+    for (QAction* top : bar->actions()) {
+        if (!top->isVisible()) {
+            continue;
+        }
+        const QRect room = bar->actionGeometry(top);
+        EXPECT_FALSE(room.isEmpty()) << shown(top->text()).toStdString() << " has no room";
+        EXPECT_TRUE(bar->rect().contains(room))
+            << shown(top->text()).toStdString() << " at " << room.x() << "+" << room.width()
+            << " in a bar " << bar->width() << " wide";
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(shown(top->text())), room.width())
+            << shown(top->text()).toStdString();
+    }
+    const auto* extension = bar->findChild<QWidget*>("qt_menubar_ext_button");
+    EXPECT_TRUE(extension == nullptr || !extension->isVisible()) << "titles moved out of the bar";
+    for (QMenu* menu : menus()) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || !item->isVisible()) {
+                continue;
+            }
+            const QRect room = menu->actionGeometry(item);
+            EXPECT_LE(menu->fontMetrics().horizontalAdvance(shown(item->text())), room.width())
+                << shown(item->text()).toStdString();
+        }
+    }
+    appearance::showHelp(window.get(), appearance::helpMenuText(), nullptr, [&](QMessageBox& box) {
+        box.show();
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                const QRect need = label->fontMetrics().boundingRect(
+                    label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                    label->text());
+                EXPECT_LE(need.height(), label->contentsRect().height())
+                    << label->text().toStdString();
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest,
+                         ::testing::Values("en_XA", "de", "fr", "es", "ru", "pt_BR"));
 
 } // namespace
 } // namespace shell::testing
