@@ -17,7 +17,10 @@ convert -size 108x108 "xc:rgb($SKIN_DOWN)" "$DATA/skin_bd.jpg"
 start_x
 start_tabulon
 eval "$(xdotool getwindowgeometry --shell "$WID")"
-CLIENT_H=299 # 4485 twips at 15 twips a pixel
+# Places below are in pixels of the window at 96 DPI (284 wide, 15 twips a
+# pixel); d scales one to the window as it is, whose width is 4260 twips.
+d() { echo $((($1 * WIDTH + 142) / 284)); }
+CLIENT_H=$(d 299) # 4485 twips
 TOP=$((HEIGHT - CLIENT_H))
 # Fusion's palette: window 239 (the design background, &H8000000A), 3-D
 # light 202 (&H80000016), window text black (&H80000008).
@@ -46,33 +49,65 @@ shot() { # NAME: a screenshot; sets PNG
     PNG="$ARTIFACTS/$1.png"
 }
 
+# The pixels of the window that a pixel of the client area at 96 DPI may
+# fall on once scaled and rounded (just that one at 96 DPI), as a rectangle.
+covered() { # X Y
+    local x0 y0 x1 y1
+    x0=$(d "$1") y0=$(d "$2") x1=$(($(d $(($1 + 1))) - 1)) y1=$(($(d $(($2 + 1))) - 1))
+    echo "$((x1 < x0 ? 1 : x1 - x0 + 1))x$((y1 < y0 ? 1 : y1 - y0 + 1))+$x0+$((TOP + y0))"
+}
+# One of those pixels is the colour, each channel within the tolerance
+# (default 0).
+expect_at() { # WHAT X Y R,G,B [TOLERANCE]
+    local box near difference
+    box=$(covered "$2" "$3")
+    read -r near difference < <(nearest_colour "$PNG" "$box" "$4")
+    ((difference <= ${5:-0})) || fail "$1: $box of $(basename "$PNG") is $near, not $4"
+}
+pixel_at() { pixel "$PNG" "$(d "$1")" $((TOP + $(d "$2"))); }
+
+# The text of dey2 (2+3=5) is drawn in the colour: the glyphs' strongest
+# pixels come within 24 of it in each channel (whatever the font and its
+# smoothing), and the label's own background, its commonest colour, does
+# not.
+check_text_colour() { # R,G,B
+    local box near difference back
+    box="$(d 100)x$(d 20)+$(d 26)+$((TOP + $(d 97)))"
+    read -r near difference < <(nearest_colour "$PNG" "$box" "$1")
+    ((difference <= 24)) ||
+        fail "$(basename "$PNG"): the text of dey2 is not in $1: its nearest pixel is $near"
+    back=$(commonest_colour "$PNG" "$box")
+    [[ "$(colour_difference "$back" "$1")" -gt 24 ]] ||
+        fail "$(basename "$PNG"): the background of dey2 is $back, the text colour"
+}
+
 # What Standart and the schemes set, at client coordinates.
 check_colours() { # TEXT1_BACK COMMAND6 TAPE_TEXT L1_L2_L3 LIN3
-    expect_pixel "Text1 back" "$PNG" 20 $((TOP + 149)) "$1"
-    expect_pixel "Command6 back" "$PNG" 279 $((TOP + 60)) "$2"
-    local n
-    n=$(colour_count "$PNG" 100x20+26+$((TOP + 97)) "$3")
-    ((n >= 40)) || fail "$(basename "$PNG"): dey2 has $n pixels of its text colour $3"
-    expect_pixel "l1" "$PNG" 150 $((TOP + 118)) "$4"
-    expect_pixel "l2" "$PNG" 150 $((TOP + 138)) "$4"
-    expect_pixel "l3" "$PNG" 150 $((TOP + 294)) "$4"
-    expect_pixel "Lin3" "$PNG" 150 "$TOP" "$5"
-    expect_pixel "Line1" "$PNG" 257 $((TOP + 60)) "$TEXT"
+    expect_at "Text1 back" 20 149 "$1"
+    expect_at "Command6 back" 279 60 "$2"
+    check_text_colour "$3"
+    expect_at "l1" 150 118 "$4"
+    expect_at "l2" 150 138 "$4"
+    expect_at "l3" 150 294 "$4"
+    expect_at "Lin3" 150 0 "$5"
+    expect_at "Line1" 257 60 "$TEXT"
 }
 
 check_gradient() { # GREEN
-    local y
+    # Scaled by other than a whole factor, a band's edge can fall inside a
+    # row, which then shows the band next to it.
+    local y tolerance=$((WIDTH % 284 ? 1 : 0))
     for y in 160 170 199 250 297; do
-        expect_pixel "band at row $y" "$PNG" 43 $((TOP + y)) "0,$1,$(band_blue "$y")"
+        expect_at "band at row $y" 43 "$y" "0,$1,$(band_blue "$(d "$y")")" "$tolerance"
     done
-    expect_pixel "left margin" "$PNG" 4 $((TOP + 250)) "0,$1,$(band_blue 250)"
+    expect_at "left margin" 4 250 "0,$1,$(band_blue "$(d 250)")" "$tolerance"
     # the strip from 255/256 to the bottom is not painted: the design colour
-    expect_pixel "last strip" "$PNG" 43 $((TOP + 298)) "$WINDOW"
+    expect_at "last strip" 43 298 "$WINDOW"
 }
 
 # Key picture of Zifra(5) near its top left, inside the artwork's border.
 KEY_X=54
-KEY_Y=$((TOP + 238))
+KEY_Y=238
 brightness() { # R,G,B
     local -a c
     IFS=, read -r -a c <<<"$1"
@@ -82,13 +117,13 @@ brightness() { # R,G,B
 # The design look, and the built-in pressed picture while a key is held.
 shot scheme_design
 check_colours 224,224,224 224,224,224 "$TEXT" 64,0,64 64,0,64
-expect_pixel "design background" "$PNG" 60 $((TOP + 170)) "$WINDOW"
-expect_pixel "frame on the background" "$PNG" 60 $((TOP + 1)) 10,0,0
-rest=$(pixel "$PNG" "$KEY_X" "$KEY_Y")
-xdotool mousemove --window "$WID" 63 $((TOP + 244)) mousedown 1
+expect_at "design background" 60 170 "$WINDOW"
+expect_at "frame on the background" 60 1 10,0,0
+rest=$(pixel_at "$KEY_X" "$KEY_Y")
+xdotool mousemove --window "$WID" "$(d 63)" $((TOP + $(d 244))) mousedown 1
 wait_idle
 shot key_pressed_builtin
-pressed=$(pixel "$PNG" "$KEY_X" "$KEY_Y")
+pressed=$(pixel_at "$KEY_X" "$KEY_Y")
 xdotool mouseup 1
 xdotool mousemove 1000 700
 (($(brightness "$pressed") + 90 < $(brightness "$rest"))) ||
@@ -128,37 +163,37 @@ choose 5
 shot scheme_skin
 check_gradient 220
 check_colours 224,224,224 224,224,224 0,0,128 "$LIGHT" "$LIGHT"
-expect_pixel "skin background" "$PNG" 4 $((TOP + 145)) "$SKIN_BACK" 4
-expect_pixel "gradient below the skin background" "$PNG" 4 $((TOP + 152)) "0,220,$(band_blue 152)"
-expect_pixel "skin key at rest" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
-xdotool mousemove --window "$WID" 63 $((TOP + 244)) mousedown 3 # any button
+expect_at "skin background" 4 145 "$SKIN_BACK" 4
+expect_at "gradient below the skin background" 4 152 "0,220,$(band_blue "$(d 152)")"
+expect_at "skin key at rest" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
+xdotool mousemove --window "$WID" "$(d 63)" $((TOP + $(d 244))) mousedown 3 # any button
 wait_idle
 shot key_pressed_skin
-expect_pixel "skin key pressed" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_DOWN" 4
+expect_at "skin key pressed" "$KEY_X" "$KEY_Y" "$SKIN_DOWN" 4
 xdotool mouseup 3
 xdotool mousemove 1000 700
 wait_idle
 shot key_released_skin
-expect_pixel "skin key released" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
+expect_at "skin key released" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
 
 # Standart after the skin: only its row; gradient and skin stay.
 choose 6
 shot scheme_standart
 check_gradient 220
 check_colours 224,224,224 224,224,224 "$TEXT" "$TEXT" "$LIGHT"
-expect_pixel "skin background kept" "$PNG" 4 $((TOP + 145)) "$SKIN_BACK" 4
-expect_pixel "skin key kept" "$PNG" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
+expect_at "skin background kept" 4 145 "$SKIN_BACK" 4
+expect_at "skin key kept" "$KEY_X" "$KEY_Y" "$SKIN_UP" 4
 
 # Rounded corners: the corner pixels are cut from the caption bar and the
 # client area; the pixels just inside the curve are theirs.
 CAPTION=0,0,128
-expect_pixel "caption bar" "$PNG" 7 0 "$CAPTION"
-expect_pixel "caption bar" "$PNG" 150 2 "$CAPTION"
+expect_pixel "caption bar" "$PNG" "$(d 7)" 0 "$CAPTION"
+expect_pixel "caption bar" "$PNG" "$(d 150)" "$(d 2)" "$CAPTION"
 for corner in "0 0" "2 2" "$((WIDTH - 1)) 0"; do
     read -r cx cy <<<"$corner"
     [[ "$(pixel "$PNG" "$cx" "$cy")" != "$CAPTION" ]] || fail "the corner at $corner is not rounded"
 done
-inside=$(pixel "$PNG" $((WIDTH - 12)) $((HEIGHT - 1)))
+inside=$(pixel "$PNG" $((WIDTH - $(d 12))) $((HEIGHT - 1)))
 for corner in "$((WIDTH - 1)) $((HEIGHT - 1))" "0 $((HEIGHT - 1))"; do
     read -r cx cy <<<"$corner"
     [[ "$(pixel "$PNG" "$cx" "$cy")" != "$inside" ]] || fail "the corner at $corner is not rounded"

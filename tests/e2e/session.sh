@@ -4,6 +4,14 @@
 # everything started here (by pid).
 set -euo pipefail
 
+# The window as a fresh account sees it, whatever the caller's settings:
+# English texts (the titles and names looked for), and the X server's own
+# 96 DPI with no scaling of Qt's. A test may choose otherwise after this.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
+unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+    QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY
+
 TABULON=${1:?usage: test.sh TABULON ARTIFACTS}
 ARTIFACTS=${2:?usage: test.sh TABULON ARTIFACTS}
 mkdir -p "$ARTIFACTS"
@@ -155,6 +163,41 @@ colour_count() { # FILE WxH+X+Y R,G,B
     hex=$(printf '#%02X%02X%02X' "$r" "$g" "$b")
     convert "$1" -crop "$2" +repage -format %c histogram:info:- |
         awk -v hex="$hex" '$0 ~ hex { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+# The colours of a rectangle of the picture, one "r,g,b count" a line.
+colours_of() { # FILE WxH+X+Y
+    convert "$1" -crop "$2" +repage -depth 8 -format %c histogram:info:- |
+        sed -n 's/^ *\([0-9]*\): *( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\2,\3,\4 \1/p'
+}
+
+# The largest difference of a channel between two colours.
+colour_difference() { # R,G,B R,G,B
+    local -a a b
+    IFS=, read -r -a a <<<"$1"
+    IFS=, read -r -a b <<<"$2"
+    local c d max=0
+    for c in 0 1 2; do
+        d=$((a[c] - b[c]))
+        ((d < 0)) && d=$((-d))
+        ((d > max)) && max=$d
+    done
+    echo "$max"
+}
+
+# The colour of a rectangle nearest to R,G,B and its difference from it.
+nearest_colour() { # FILE WxH+X+Y R,G,B
+    colours_of "$1" "$2" | awk -v want="$3" '
+        BEGIN { split(want, w, ","); best = 256 }
+        { split($1, c, ","); d = 0
+          for (i = 1; i <= 3; i++) { e = c[i] - w[i]; if (e < 0) e = -e; if (e > d) d = e }
+          if (d < best) { best = d; near = $1 } }
+        END { print near, best }'
+}
+
+# The colour that covers most of a rectangle.
+commonest_colour() { # FILE WxH+X+Y
+    colours_of "$1" "$2" | sort -k2,2nr | head -n1 | cut -d' ' -f1
 }
 
 # The state of the window as the window manager keeps it (Normal, Iconic)
