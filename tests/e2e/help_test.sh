@@ -2,10 +2,13 @@
 # The "&?" menu shows the modal help box, captioned with the program's
 # title; Return (its OK button) closes it and the calculator goes on.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/a11y_bus.sh"
 start_x
+start_a11y_bus
 start_tabulon
-# "&?" is the last item of the menu bar, below the 20-pixel caption bar.
-xdotool mousemove --window "$WID" 210 29 click 1
+# "&?", the last item of the menu bar, where the accessibility tree puts it.
+read -r x y < <(atspi_python "$(dirname "$0")/a11y_place.py" "?") || fail "no place for the ? menu"
+xdotool mousemove "$x" "$y" click 1
 BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tabulon$' | head -n1) ||
     fail "no help box"
 xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || xdotool windowfocus --sync "$BOX"

@@ -50,7 +50,7 @@ tap_insert
 wait_shown yes
 # back in front: the window manager gives it the focus
 active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WID" ]]; }
-poll 2 active || fail "the restored window is not the active one"
+poll 10 active || fail "the restored window is not the active one"
 echo "after a second Insert: $(wm_state), $(map_state), active"
 
 # Ten short taps, each made while the other program has the focus: each

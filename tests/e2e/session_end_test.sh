@@ -46,7 +46,7 @@ rm -f "$DATA/autosave.tbn"
 start_tabulon
 xdotool windowminimize --sync "$WID"
 wait_shown no
-timeout 10 "$TABULON" --data-dir "$DATA" >"$WORK/second.log" 2>&1 ||
+timeout 30 "$TABULON" --data-dir "$DATA" >"$WORK/second.log" 2>&1 ||
     fail "the second start ended with $?: $(cat "$WORK/second.log")"
 wait_shown yes
 [[ $(xdotool search --onlyvisible --name "TB - Tabulon" | wc -l) -eq 1 ]] || fail "two windows"

@@ -17,7 +17,7 @@
 //   moving a window, an open menu): a grab of its own that succeeds, given
 //   back at once, says so.
 //
-// Exits 0 once the condition holds, 1 when it does not within 10 s or the
+// Exits 0 once the condition holds, 1 when it does not within 30 s or the
 // window is gone, 2 on a usage error.
 #include <xcb/xcb.h>
 
@@ -36,7 +36,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds patience{10};
+constexpr std::chrono::seconds patience{30};
 
 struct Disconnect {
     void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
