@@ -4,7 +4,7 @@
 Each line of a text becomes 40 % longer (at least two characters more), in
 brackets, with accented letters, so that a cut end or a text that is not
 translated shows at a glance. Placeholders (%1, %%), the accelerator "&"
-and blanks at either end stay as they are.
+with its letter and blanks at either end stay as they are.
 
 Usage: pseudo_translation.py IN.ts OUT.ts
 """
@@ -28,7 +28,15 @@ def pseudo_line(line):
     lead = line[: len(line) - len(line.lstrip(" "))]
     trail = line[len(line.rstrip(" ")) :]
     parts = TOKEN.split(core)
-    accented = "".join(p if TOKEN.fullmatch(p) else p.translate(ACCENTS) for p in parts)
+    # The accelerator's letter stays, so that Alt and the letter still work.
+    accented = ""
+    for i, part in enumerate(parts):
+        if TOKEN.fullmatch(part):
+            accented += part
+        elif i > 0 and parts[i - 1] == "&":
+            accented += part[:1] + part[1:].translate(ACCENTS)
+        else:
+            accented += part.translate(ACCENTS)
     visible = len(core.replace("&&", "&").replace("&", "")) if "&" in core else len(core)
     want = max(math.ceil(visible * 1.4), visible + 2)
     pad = max(0, want - visible - 2)
