@@ -104,7 +104,7 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     shell::Platform platform;
     calc::Form1 form(platform.services(folder));
     shell::MainWindow window(form, platform, session.folder());
-    session.attach(window);
+    session.attach(window, form);
     window.load();
     window.tellAtStart(session.withoutFolderBecause(), notAdopted);
     return QApplication::exec();

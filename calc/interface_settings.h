@@ -19,6 +19,8 @@ struct InterfaceSettings {
     // Keys an older option.ini lacks, which then reads as false.
     bool reopenTape = false;    // "reopentape": the autosaved tape put back at start
     bool keyboardMinus = false; // "keyboardminus": the "-" key subtracts, F9 changes the sign
+
+    bool operator==(const InterfaceSettings&) const = default;
 };
 
 // The values "color" may hold, one per Colour item.

@@ -1,5 +1,6 @@
 #include "posix/signal_wake.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -12,11 +13,19 @@ namespace {
 
 int readEnd = -1;
 int writeEnd = -1;
+// Lock-free, so the handler may touch them.
+std::atomic<unsigned> arrived{0};
+std::atomic<int> alsoWake{-1};
+static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
 extern "C" void onSignal(int number) {
     const int saved = errno;
+    arrived.fetch_add(1);
     const auto byte = static_cast<unsigned char>(number);
     (void)::write(writeEnd, &byte, 1); // async-signal-safe; a full pipe drops it
+    if (const int fd = alsoWake.load(); fd >= 0) {
+        (void)::write(fd, &byte, 1);
+    }
     errno = saved;
 }
 
@@ -53,6 +62,14 @@ int takeSignal() {
         n = ::read(readEnd, &byte, 1);
     } while (n < 0 && errno == EINTR);
     return n == 1 ? byte : 0;
+}
+
+unsigned signalsArrived() {
+    return arrived.load();
+}
+
+void alsoWakeOnSignal(int fd) {
+    alsoWake.store(fd);
 }
 
 } // namespace posix

@@ -17,4 +17,11 @@ int signalPipeFd();
 // The next signal that arrived; 0 when none is waiting.
 int takeSignal();
 
+// How many of the routed signals arrived so far; read from any thread.
+unsigned signalsArrived();
+
+// Each signal also writes a byte to fd (non-blocking), to wake a thread
+// that does not wait on the event loop; -1 stops that.
+void alsoWakeOnSignal(int fd);
+
 } // namespace posix

@@ -38,6 +38,7 @@
 namespace shell {
 
 class Platform;
+class SessionJournal;
 class Twips;
 
 inline const QString kWindowTitle = QStringLiteral("TB - Tabulon   ");
@@ -95,6 +96,12 @@ class MainWindow : public QWidget {
 
     SettingsFile& settingsFile() { return settings_; }
 
+    // The recovery journal, told of the window's saves and exits; null: none.
+    void setJournal(SessionJournal* journal) { journal_ = journal; }
+    // The tape on the window came back from the journal of a session that
+    // ended without saving: the window says so once it shows.
+    void tellRecovered(int finishedLines);
+
     // The last syntax error shown on Text1 ("" when none is showing).
     QString syntaxMessage() const { return syntaxMessage_; }
     bool shutdownRan() const { return shutdownRan_; }
@@ -140,7 +147,10 @@ class MainWindow : public QWidget {
     // close, nobody at a session end or a signal (standard error then).
     enum class Answer { User, Nobody };
     void runShutdown(Answer who = Answer::User);
-    void saveFiles(Answer who); // the autosave, then option.ini
+    // The autosave, then option.ini; false when the tape was to be saved
+    // and is not.
+    bool saveFiles(Answer who);
+    void showRecovered();
     bool askToRetryAutosave(const std::string& reason);
     void tellSettingsUnsaved(const std::string& reason);
     // The look (window_appearance.cpp).
@@ -200,6 +210,8 @@ class MainWindow : public QWidget {
     bool signalled_ = false;
     QPointer<QMessageBox> autosaveBox_;
     QPointer<QMessageBox> settingsBox_;
+    SessionJournal* journal_ = nullptr;
+    int recoveredLines_ = -1; // -1: nothing came back
     SettingsFile settings_;
     std::array<bool, 7> afterDoubleClick_{};
     calc::WheelSteps wheel_; // the wheel's turns to arrow steps

@@ -9,6 +9,7 @@
 #include "shell/appearance/font_style.h"
 #include "shell/appearance/tray.h"
 #include "shell/session_files.h"
+#include "shell/session_journal.h"
 
 #include "posix/write_all.h"
 
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -31,11 +33,12 @@ namespace {
 
 // The reasons go to standard error in one write, without the standard
 // streams, whose start-up costs every window memory.
-void saveAndReport(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
+bool saveAndReport(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
                    const AskAfterFailedAutosave& ask, const TellFailedSettings& tellSettings = {}) {
     std::ostringstream report;
-    saveSessionFiles(form, folder, settings, ask, report, tellSettings);
+    const bool tapeSettled = saveSessionFiles(form, folder, settings, ask, report, tellSettings);
     posix::writeAll(STDERR_FILENO, report.view());
+    return tapeSettled;
 }
 
 } // namespace
@@ -66,7 +69,9 @@ void MainWindow::load() {
 // With both ticks stored, the tape as the last close wrote it; before the
 // first frame, so that the window shows it at once.
 void MainWindow::reopenTapeAtStart() {
-    if (!form_.settings.reopenTape || !form_.settings.autosave) {
+    // A session brought back from the recovery journal is newer than the
+    // autosave: it stays, and its box says so.
+    if (recoveredLines_ >= 0 || !form_.settings.reopenTape || !form_.settings.autosave) {
         return;
     }
     const std::string why = form_.reopenAutosave();
@@ -118,6 +123,46 @@ void MainWindow::finishLoad() {
     }
     loaded_ = true;
     addTrayIcon();
+    showRecovered();
+}
+
+void MainWindow::tellRecovered(int finishedLines) {
+    recoveredLines_ = finishedLines;
+}
+
+void MainWindow::showRecovered() {
+    if (recoveredLines_ < 0) {
+        return;
+    }
+    // Beside the window, not in its way: it takes no focus and waits for
+    // no answer, so the keys and the typing go on.
+    auto* box =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Tabulon"),
+                        QCoreApplication::translate(
+                            "Tape", "The last session on this data folder ended without saving. "
+                                    "Its tape is back on the window; closing the window saves it "
+                                    "as before. Finished lines brought back: %1.")
+                            .arg(recoveredLines_),
+                        QMessageBox::Ok, this);
+    box->setObjectName("recoveredMessage");
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->adjustSize();
+    // Below the window, or above it, where it hides no tape line.
+    const QRect frame = frameGeometry();
+    QPoint at(frame.left(), frame.bottom() + 8);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() + box->height() > room.bottom()) {
+            at.setY(std::max(room.top(), frame.top() - box->height() - 40));
+        }
+        at.setX(
+            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - box->width())));
+    }
+    box->move(at);
+    box->show();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -170,11 +215,18 @@ void MainWindow::runShutdown(Answer who) {
     if (tray_ != nullptr) {
         tray_->remove();
     }
-    saveFiles(who);
+    // The journal may have saved in the window's place already (a display
+    // that held this thread past the deadline of an end signal).
+    if (journal_ == nullptr || journal_->beginSave()) {
+        const bool saved = saveFiles(who);
+        if (journal_ != nullptr) {
+            journal_->endSave(saved);
+        }
+    }
     sessionSaved_ = true;
 }
 
-void MainWindow::saveFiles(Answer who) {
+bool MainWindow::saveFiles(Answer who) {
     AskAfterFailedAutosave ask;
     TellFailedSettings tellSettings;
     if (who == Answer::User) {
@@ -187,7 +239,7 @@ void MainWindow::saveFiles(Answer who) {
                               : AfterFailedAutosave::CloseWithoutSaving;
         };
     }
-    saveAndReport(form_, folder_, settings_, ask, tellSettings);
+    return saveAndReport(form_, folder_, settings_, ask, tellSettings);
 }
 
 bool MainWindow::askToRetryAutosave(const std::string& reason) {
@@ -261,7 +313,12 @@ void MainWindow::endBySignal() {
 
 void MainWindow::saveAtLostDisplay() {
     // Plain C++ only: nothing talks to the display, which is gone.
-    saveAndReport(form_, folder_, settings_, {});
+    if (journal_ == nullptr || journal_->beginSave()) {
+        const bool saved = saveAndReport(form_, folder_, settings_, {});
+        if (journal_ != nullptr) {
+            journal_->endSave(saved);
+        }
+    }
 }
 
 void MainWindow::bringToFront() {
@@ -284,6 +341,9 @@ void MainWindow::toggleShown() {
 
 void MainWindow::exitNow() {
     exiting_ = true;
+    if (journal_ != nullptr) {
+        journal_->endSave(true); // Exit writes nothing, and keeps nothing for the next start
+    }
     // exit, not quit: quit would close the window and so run the shutdown.
     QCoreApplication::exit(0);
 }

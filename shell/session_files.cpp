@@ -1,6 +1,7 @@
 #include "shell/session_files.h"
 
 #include "calc/interface_settings.h"
+#include "tape/tape_file.h"
 
 #include <filesystem>
 
@@ -16,14 +17,15 @@ void tell(std::ostream& report, const char* what, const std::filesystem::path& f
 
 } // namespace
 
-void saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
+bool saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
                       const AskAfterFailedAutosave& ask, std::ostream& report,
                       const TellFailedSettings& tellSettings) {
     // Into the file's text held in memory, which cannot fail; save() reports.
     static_cast<void>(calc::writeSettings(settings, form.settings));
     if (!folder.usable()) {
-        return;
+        return true;
     }
+    bool tapeSettled = true;
     if (form.settings.autosave) {
         for (;;) {
             const posix::WriteResult saved = folder.write("autosave.tbn", form.autosaveBytes());
@@ -33,6 +35,7 @@ void saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& se
             const AfterFailedAutosave next = ask ? ask(saved.reason) : AfterFailedAutosave::Report;
             if (next == AfterFailedAutosave::Report) {
                 tell(report, "the tape", folder.path() / "autosave.tbn", saved);
+                tapeSettled = false;
             }
             if (next != AfterFailedAutosave::TryAgain) {
                 break;
@@ -46,6 +49,31 @@ void saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& se
             tell(report, "the settings", settings.path(), written);
         }
     }
+    return tapeSettled;
+}
+
+bool saveFromJournal(const tape::JournalState& state, SessionFolder& folder, std::ostream& report) {
+    if (!folder.usable()) {
+        return true;
+    }
+    bool tapeSettled = true;
+    const std::string* autosave = state.setting("autosave");
+    if (autosave != nullptr && *autosave == "true") {
+        const posix::WriteResult saved = folder.write(
+            "autosave.tbn", tape::formatTape(state.entries, tape::TextCodec::system()));
+        if (!saved) {
+            tell(report, "the tape", folder.path() / "autosave.tbn", saved);
+            tapeSettled = false;
+        }
+    }
+    SettingsFile settings(folder);
+    for (const auto& [key, value] : state.settings) {
+        static_cast<void>(settings.write(key, value));
+    }
+    if (const posix::WriteResult written = settings.save(); !written) {
+        tell(report, "the settings", settings.path(), written);
+    }
+    return tapeSettled;
 }
 
 } // namespace shell

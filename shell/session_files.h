@@ -8,6 +8,7 @@
 #include "calc/Form1.h"
 #include "shell/SettingsFile.h"
 #include "shell/session_folder.h"
+#include "tape/journal.h"
 
 #include <functional>
 #include <ostream>
@@ -26,9 +27,16 @@ using TellFailedSettings = std::function<void(const std::string& reason)>;
 // report; so does an answer Report, and a failed option.ini unless
 // tellSettings is given. Every failure leaves the earlier file as it was. A
 // folder that is not usable (not the user's own: the user was told at the
-// start) gets nothing.
-void saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
+// start) gets nothing. True unless the tape was to be saved and is not:
+// written, not wanted (Save with Exit unticked) or given up by the user.
+bool saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
                       const AskAfterFailedAutosave& ask, std::ostream& report,
                       const TellFailedSettings& tellSettings = {});
+
+// The same files from a recovery journal's state, without the window: the
+// tape while its "autosave" setting is "true", then option.ini as read from
+// the folder with the state's settings set in it. True unless the tape was
+// to be saved and is not.
+bool saveFromJournal(const tape::JournalState& state, SessionFolder& folder, std::ostream& report);
 
 } // namespace shell

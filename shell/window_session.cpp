@@ -3,7 +3,14 @@
 #include "posix/stale_temporaries.h"
 #include "shell/MainWindow.h"
 
+#include "posix/write_all.h"
+#include "shell/session_files.h"
+
+#include <algorithm>
 #include <csignal>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 #include <utility>
 
 namespace shell {
@@ -23,6 +30,10 @@ WindowSession::WindowSession(SessionFolder folder)
         posix::removeStaleTemporariesAt(folder_.folder()->fd());
     }
     std::signal(SIGPIPE, SIG_IGN); // a lost display fails a write; it does not kill
+    // Only with the lock: then the session that wrote a journal there is over.
+    if (claim.lock != nullptr && folder_.folder() != nullptr && folder_.usable()) {
+        journal = std::make_unique<SessionJournal>(*folder_.folder());
+    }
 }
 
 std::string WindowSession::withoutFolderBecause() const {
@@ -30,7 +41,27 @@ std::string WindowSession::withoutFolderBecause() const {
                                                             : std::string();
 }
 
-void WindowSession::attach(MainWindow& window) {
+void WindowSession::attach(MainWindow& window, calc::Form1& form) {
+    if (journal != nullptr) {
+        if (const auto& left = journal->leftBehind()) {
+            calc::restoreSession(form, window.settingsFile(), *left);
+            const int finished = std::max(0, static_cast<int>(left->entries.size()) - 5);
+            window.tellRecovered(finished);
+            posix::writeAll(STDERR_FILENO,
+                            "tabulon: the tape of a session that ended without saving is back (" +
+                                std::to_string(finished) + " finished lines)\n");
+        }
+        // Off the window's thread, which is held: it writes nothing then.
+        journal->follow(form, [this](const tape::JournalState& state) {
+            std::ostringstream report;
+            report << "tabulon: the window did not save within 2 s of the signal; the files are "
+                      "written from the recovery journal\n";
+            const bool saved = saveFromJournal(state, folder_, report);
+            posix::writeAll(STDERR_FILENO, report.view());
+            return saved;
+        });
+        window.setJournal(journal.get());
+    }
     signals_ = std::make_unique<SignalEnd>([&window](int) { window.endBySignal(); });
     if (claim.lock != nullptr) {
         laterStarts =

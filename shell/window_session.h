@@ -1,12 +1,14 @@
 // What runs around the window beside the toolkit: the data folder, held
 // open and checked, and its lock (a start on a folder whose window runs
 // brings that one to the front and ends), the clean-up of interrupted saves,
-// the end by a signal and the save at a lost display.
+// the recovery journal, the end by a signal and the save at a lost display.
 #pragma once
 
+#include "calc/Form1.h"
 #include "shell/one_window.h"
 #include "shell/save_at_exit.h"
 #include "shell/session_folder.h"
+#include "shell/session_journal.h"
 #include "shell/signal_end.h"
 
 #include <filesystem>
@@ -31,13 +33,18 @@ class WindowSession {
     // the folder is not the user's own, or it cannot be locked.
     std::string withoutFolderBecause() const;
 
-    // Ties the window to the signals, the later starts and the process's
-    // exit, for the window's life.
-    void attach(MainWindow& window);
+    // Ties the window to the signals, the later starts, the journal and the
+    // process's exit, for the window's life. A session that a journal kept
+    // comes back on form first.
+    void attach(MainWindow& window, calc::Form1& form);
+
+    // The recovery journal; null without the folder (or its lock).
+    SessionJournal* sessionJournal() const { return journal.get(); }
 
   private:
     SessionFolder folder_;
     FolderClaim claim;
+    std::unique_ptr<SessionJournal> journal;
     std::unique_ptr<SignalEnd> signals_;
     std::unique_ptr<LaterStarts> laterStarts;
     std::unique_ptr<SaveAtExit> lostDisplay;

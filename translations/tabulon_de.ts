@@ -305,5 +305,9 @@
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden: Der Rechenstreifen wurde nicht gedruckt.</translation>
     </message>
+    <message>
+        <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
+        <translation>Die letzte Sitzung in diesem Datenordner endete ohne zu speichern. Ihr Rechenstreifen ist wieder im Fenster; beim Schließen des Fensters wird er wie gewohnt gespeichert. Zurückgeholte fertige Zeilen: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -305,5 +305,9 @@
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>No se pudo iniciar la impresora: la cinta no se imprimió.</translation>
     </message>
+    <message>
+        <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
+        <translation>La última sesión en esta carpeta de datos terminó sin guardar. Su cinta vuelve a estar en la ventana; al cerrar la ventana se guarda como siempre. Líneas terminadas recuperadas: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -305,5 +305,9 @@
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>L’imprimante n’a pas pu être démarrée : la bande n’a pas été imprimée.</translation>
     </message>
+    <message>
+        <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
+        <translation>La dernière session sur ce dossier de données s’est terminée sans enregistrer. Sa bande est de retour dans la fenêtre ; la fermeture de la fenêtre l’enregistre comme d’habitude. Lignes terminées récupérées : %1.</translation>
+    </message>
 </context>
 </TS>

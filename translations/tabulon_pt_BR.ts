@@ -306,5 +306,9 @@
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>Não foi possível iniciar a impressora: a fita não foi impressa.</translation>
     </message>
+    <message>
+        <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
+        <translation>A última sessão nesta pasta de dados terminou sem salvar. Sua fita está de volta na janela; ao fechar a janela ela é salva como de costume. Linhas concluídas recuperadas: %1.</translation>
+    </message>
 </context>
 </TS>

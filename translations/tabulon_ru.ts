@@ -310,5 +310,9 @@
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>Не удалось запустить принтер: лента не напечатана.</translation>
     </message>
+    <message>
+        <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
+        <translation>Последний сеанс в этой папке данных завершился без сохранения. Его лента снова в окне; при закрытии окна она сохранится, как обычно. Восстановлено готовых строк: %1.</translation>
+    </message>
 </context>
 </TS>
