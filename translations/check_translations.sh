@@ -23,10 +23,13 @@ for arg in "${args[@]}"; do
         command+=("$arg")
     fi
 done
+# As they are (lupdate would merge a doubled entry away), then updated.
+originals=("${copies[@]/#$work\//$work/original-}")
+for i in "${!copies[@]}"; do cp "${copies[$i]}" "${originals[$i]}"; done
 "${command[@]}" -silent -ts "${copies[@]}"
 
 status=0
-for ts in "${copies[@]}"; do
+for ts in "${originals[@]}" "${copies[@]}"; do
     # One message per line: "context | source | state".
     python3 - "$ts" <<'PY' || status=1
 import sys
@@ -35,11 +38,17 @@ import xml.etree.ElementTree as ET
 bad = []
 for context in ET.parse(sys.argv[1]).getroot().iter("context"):
     name = context.findtext("name", "")
+    seen = set()
     for message in context.iter("message"):
-        translation = message.find("translation")
+        source = message.findtext("source", "")
+        translations = message.findall("translation")
+        translation = translations[0] if translations else None
         state = translation.get("type", "") if translation is not None else "missing"
+        if len(translations) > 1 or source in seen:
+            state = "twice"  # a merge that kept both sides
+        seen.add(source)
         if state or not (translation.text or "").strip():
-            bad.append(f"  {name} | {message.findtext('source', '')!r} | {state or 'empty'}")
+            bad.append(f"  {name} | {source!r} | {state or 'empty'}")
 if bad:
     print(f"{sys.argv[1].rsplit('/', 1)[-1]}: {len(bad)} entries not finished")
     print("\n".join(bad))

@@ -273,7 +273,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>R&amp;efazer</translation>
-        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Reopen the tape at start (with Save with Exit)</source>

@@ -273,11 +273,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>Повто&amp;рить</translation>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Reopen the tape at start (with Save with Exit)</source>
