@@ -54,6 +54,8 @@ class Form1 {
     std::array<controls::MenuItem, 13> m; // m[1] to m[12]: the Exactness items m1 to m12
 
     // ---- calculator state
+    // Undo takes back what a handler changes: a new member a handler writes
+    // belongs in captureLine and restoreLine (form_state.cpp) too.
     Text curExpr;   // the expression on the current line
     Text curNumber; // the number being typed
     std::int16_t openBrackets = 0;

@@ -93,11 +93,11 @@ void TapeChange::apply(History& entries, bool back) {
 }
 
 void TapeShadow::reset(const History& entries) {
-    shadow = entries;
-    valid_ = true;
+    shadow_ = std::make_unique<History>(entries);
 }
 
 TapeChange TapeShadow::take(const History& entries) {
+    History& shadow = *shadow_;
     TapeChange change;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i] != shadow[i]) {
@@ -128,6 +128,7 @@ TapeChange TapeShadow::take(const History& entries) {
 }
 
 void TapeShadow::follow(const History& entries, const TapeChange& change, bool back) {
+    History& shadow = *shadow_;
     if (change.kind == TapeChange::Kind::Shift) {
         rotate(shadow, back, entries[back ? kFirstMoved : kLast]);
         return;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +61,11 @@ class TapeChange {
     PackedTexts texts;
 };
 
-// The entries as the last user action left them.
+// The entries as the last user action left them; made at the first action,
+// so that the start pays nothing for it.
 class TapeShadow {
   public:
-    bool valid() const { return valid_; }
+    bool valid() const { return shadow_ != nullptr; }
     void reset(const History& entries);
     // What changed in entries since; the shadow then holds them as they are.
     TapeChange take(const History& entries);
@@ -71,8 +73,7 @@ class TapeShadow {
     void follow(const History& entries, const TapeChange& change, bool back);
 
   private:
-    History shadow;
-    bool valid_ = false;
+    std::unique_ptr<History> shadow_;
 };
 
 } // namespace calc

@@ -33,6 +33,11 @@ void UndoHistory::end(Form1& form) {
     if (depth_ == 0 || --depth_ > 0) {
         return;
     }
+    if (!shadow_.valid()) {
+        // forgotten during the action: it starts afresh from here
+        shadow_.reset(form.tape.history);
+        return;
+    }
     LineState after = captureLine(form);
     TapeChange change = shadow_.take(form.tape.history);
     if (change.empty() && after.sameInput(beforeLine_)) {
@@ -94,7 +99,7 @@ void UndoHistory::forget() {
     steps_.clear();
     done_ = 0;
     bytes_ = 0;
-    shadow_ = TapeShadow();
+    shadow_ = {};
 }
 
 void Form1::act(const std::function<void()>& action) {

@@ -179,6 +179,20 @@ TEST(Undo, WhatChangesNoInputIsNoStep) {
     EXPECT_EQ(utf8(f.curExpr), "1/(2-2"); // the failed "=" was no step
 }
 
+TEST(Undo, ForgetStartsAfreshFromTheTapeAsItStands) {
+    Calculator calc;
+    calc.run("2 + 3 Enter");
+    Form1& f = calc.form;
+    f.act([&f] {
+        f.undoSteps.forget();
+        f.tape.append(U"7*6=42"); // a tape changed outside the steps
+    });
+    EXPECT_FALSE(f.undoSteps.canUndo());
+    calc.run("5 Undo");
+    calc.check({.expr = "2+3", .lastLine = "7*6=42", .historyCount = 7}, "the 5 undone");
+    EXPECT_FALSE(f.undoSteps.canUndo());
+}
+
 TEST(Undo, ANewChangeDropsTheRedoSteps) {
     Calculator calc;
     calc.run("2 + 3 Undo Undo");
