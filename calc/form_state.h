@@ -43,9 +43,9 @@ struct LineState {
     bool operator==(const LineState&) const = default;
 };
 
-LineState captureLine(const Form1& form);
+[[gnu::cold]] LineState captureLine(const Form1& form);
 // Puts everything back as taken, without running a bar's Change.
-void restoreLine(Form1& form, const LineState& state);
+[[gnu::cold]] void restoreLine(Form1& form, const LineState& state);
 
 // The heap bytes a state holds beyond its own size.
 std::size_t heapBytes(const LineState& state);

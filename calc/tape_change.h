@@ -68,9 +68,9 @@ class TapeShadow {
     bool valid() const { return shadow_ != nullptr; }
     void reset(const History& entries);
     // What changed in entries since; the shadow then holds them as they are.
-    TapeChange take(const History& entries);
+    [[gnu::cold]] TapeChange take(const History& entries);
     // The tape after an undo (back) or redo of change.
-    void follow(const History& entries, const TapeChange& change, bool back);
+    [[gnu::cold]] void follow(const History& entries, const TapeChange& change, bool back);
 
   private:
     std::unique_ptr<History> shadow_;

@@ -22,19 +22,22 @@ class UndoHistory {
     static constexpr std::size_t kMaxSteps = 1000;
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
+    // None of this runs before the first user action: [[gnu::cold]] keeps
+    // its code apart from the start's, which would otherwise page it in
+    // (bench/startup.sh measured +0.07 MiB at the map).
     // Around one user's action; nested calls count as the outer one.
-    void begin(const Form1& form);
-    void end(Form1& form);
+    [[gnu::cold]] void begin(const Form1& form);
+    [[gnu::cold]] void end(Form1& form);
 
     // False when there is nothing to undo or redo.
-    bool undo(Form1& form);
-    bool redo(Form1& form);
+    [[gnu::cold]] bool undo(Form1& form);
+    [[gnu::cold]] bool redo(Form1& form);
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
 
     // Forgets every step: the calculator and the tape as they stand are
     // where undo stops. For a change made outside begin and end.
-    void forget();
+    [[gnu::cold]] void forget();
 
     std::size_t steps() const { return steps_.size(); }
     std::size_t undoCount() const { return done_; }
