@@ -4,12 +4,10 @@
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-# The client area (4260 by 4485 twips, 15 twips a pixel) is the bottom of
-# the window, below the caption bar and the menus.
-TOP=$((HEIGHT - 299))
+client_area
 click_key() { # left and top of the key in twips; the keys are 456 by 372
-    local x=$((($1 + 228) / 15)) y=$((TOP + ($2 + 186) / 15))
+    local x y
+    x=$(twips $(($1 + 228))) y=$((TOP + $(twips $(($2 + 186)))))
     xdotool mousemove --window "$WID" "$x" "$y" click 1
     wait_idle
 }
@@ -17,7 +15,7 @@ click_key 120 3000  # Zifra(7)
 click_key 3120 3000 # cmdProizv
 click_key 1320 3480 # Zifra(6)
 click_key 3720 2400 # Command2
-xdotool mousemove --window "$WID" 5 "$((TOP + 2))" # off the keys
+xdotool mousemove --window "$WID" "$(twips 75)" "$((TOP + $(twips 30)))" # off the keys
 wait_idle
 screenshot click
 close_tabulon

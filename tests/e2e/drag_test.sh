@@ -4,8 +4,7 @@
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-TOP=$((HEIGHT - 299))
+client_area
 x0=$X y0=$Y
 moved() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
@@ -17,14 +16,14 @@ step_and_look() {
     xdotool mousemove_relative -- 8 6
     moved
 }
-xdotool mousemove --window "$WID" 3 "$((TOP + 180))" mousedown 1
+xdotool mousemove --window "$WID" "$(twips 45)" "$((TOP + $(twips 2700)))" mousedown 1
 wait_idle
 poll 10 step_and_look || fail "the window stayed at $X,$Y (was $x0,$y0)"
 xdotool mousemove_relative -- 8 6
 xdotool mouseup 1
 # The move ends when the window manager lets the pointer go.
 wait_ungrabbed
-xdotool mousemove --window "$WID" $(((1320 + 228) / 15)) $((TOP + (3960 + 186) / 15)) click 1 # Zifra(3)
+xdotool mousemove --window "$WID" "$(twips $((1320 + 228)))" $((TOP + $(twips $((3960 + 186))))) click 1 # Zifra(3)
 wait_idle
 xdotool key Return
 wait_idle

@@ -6,11 +6,10 @@
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-TOP=$((HEIGHT - 299)) # the client area, as in click_test.sh
+client_area
 # The middle of character k of the newest tape line (dey2), as in pick_test.sh.
-x=$(((390 + 148 * (13 - 1) + 74) / 15))
-y=$((TOP + (30 + 4 * 345 + 45 + 165) / 15))
+x=$(twips $((390 + 148 * (13 - 1) + 74)))
+y=$((TOP + $(twips $((30 + 4 * 345 + 45 + 165)))))
 xdotool type --delay 60 "99999999*99999999 " # the blank is "= C"
 wait_idle
 # dey2 shows the line's last 23 characters, *99999999=9.9999998E+15: its

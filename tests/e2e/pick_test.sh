@@ -5,13 +5,12 @@
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-TOP=$((HEIGHT - 299)) # the client area, as in click_test.sh
+client_area
 # Character k of tape label N (dey2 at the bottom, dey6 at the top), in
 # pixels of the window: the labels start at 390 twips, rows 345 apart.
 cell() { # N k
     local row=$((6 - $1))
-    echo "$(((390 + 148 * ($2 - 1) + 74) / 15)) $((TOP + (30 + row * 345 + 45 + 165) / 15))"
+    echo "$(twips $((390 + 148 * ($2 - 1) + 74))) $((TOP + $(twips $((30 + row * 345 + 45 + 165)))))"
 }
 xdotool type --delay 80 "12+345 " # the blank is "= C"
 wait_idle

@@ -98,6 +98,19 @@ start_tabulon() {
     wait_idle
 }
 
+# N twips of the client area in pixels of the window as it is (4260 twips
+# wide: 15 twips a pixel at 96 DPI); WIDTH from client_area.
+twips() { echo $((($1 * WIDTH + 2130) / 4260)); }
+
+# The window's geometry (X, Y, WIDTH, HEIGHT) and TOP, the first row of its
+# client area (4485 twips high, at the bottom, below the caption bar and
+# the menus).
+client_area() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    # shellcheck disable=SC2034 # for the tests that source this file
+    TOP=$((HEIGHT - $(twips 4485)))
+}
+
 screenshot() {
     import -window "$WID" "$ARTIFACTS/$1.png"
     echo "screenshot: $ARTIFACTS/$1.png"
