@@ -1,6 +1,7 @@
 #include "app/arguments.h"
 
 #include "app/escape.h"
+#include "parser/clsExprParser.h"
 
 #include <array>
 #include <charconv>
@@ -62,11 +63,28 @@ std::optional<double> parseValue(std::string_view s) {
     return v;
 }
 
+// The parser itself says what a variable is: the name alone, compiled, is
+// one variable of that very name. A constant (pi, eu), a unit or a number
+// compiles to no variable, and a name it cannot read not at all.
+void checkVarName(std::string_view name) {
+    parser::clsExprParser p;
+    const bool compiled = p.StoreExpression(name);
+    if (compiled && p.VarTop() == 1 && p.VarName(1) == name) {
+        return;
+    }
+    if (compiled && p.VarTop() == 0) {
+        throw UsageError{"--var " + quoted(name) +
+                         ": that name is a constant or a number, not a variable"};
+    }
+    throw UsageError{"--var " + quoted(name) + ": not a variable name"};
+}
+
 void setVar(Arguments& a, std::string_view arg) {
     const auto eq = arg.find('=');
     if (eq == std::string_view::npos || eq == 0) {
         throw UsageError{"--var wants NAME=VALUE, got " + quoted(arg)};
     }
+    checkVarName(arg.substr(0, eq));
     const auto value = parseValue(arg.substr(eq + 1));
     if (!value) {
         throw UsageError{

@@ -45,6 +45,44 @@ std::span<const Text> tapeEntries(const tape::Tape& tape) {
     return {tape.history.data(), count};
 }
 
+Text numberText(std::size_t n) {
+    return controls::fromUtf8(std::to_string(n));
+}
+
+// Why Open took nothing from the file; "" for a missing file (the dialog
+// names existing files only, and a name typed that is not there changes
+// nothing).
+Text whyNotOpened(const tape::TapeFileRead& read, const Text& name) {
+    using tape::FileKind;
+    switch (read.failure) {
+    case tape::TapeReadFailure::TooLarge:
+        return controls::fill(TABULON_TR("Tape", "%1 is too large for a tape."), {name});
+    case tape::TapeReadFailure::Unreadable:
+        return controls::fill(TABULON_TR("Tape", "%1 could not be read: %2."),
+                              {name, controls::fromUtf8(read.reason)});
+    case tape::TapeReadFailure::NoFile:
+        if (read.missing) {
+            return {};
+        }
+        switch (read.kind) {
+        case FileKind::Folder:
+            return controls::fill(TABULON_TR("Tape", "%1 is a folder, not a tape file."), {name});
+        case FileKind::NamedPipe:
+            return controls::fill(TABULON_TR("Tape", "%1 is a named pipe, not a tape file."),
+                                  {name});
+        case FileKind::Socket:
+            return controls::fill(TABULON_TR("Tape", "%1 is a socket, not a tape file."), {name});
+        case FileKind::Device:
+        case FileKind::Regular:
+            return controls::fill(TABULON_TR("Tape", "%1 is a device, not a tape file."), {name});
+        }
+        return {};
+    case tape::TapeReadFailure::None:
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 void Form1::mnuSave_clicked() {
@@ -70,19 +108,26 @@ void Form1::mnuOpen_clicked() {
     }
     // The whole file is read before the tape changes, so a failed read
     // leaves the tape as it was.
-    tape::TapeReadFailure failure = tape::TapeReadFailure::None;
-    const auto lines = tape::readTapeFile(tape::pathOf(name), tape::TextCodec::system(),
-                                          tape::kMaxOpenLines, &failure);
-    if (!lines) {
-        if (failure == tape::TapeReadFailure::TooLarge) {
-            tell(services,
-                 controls::fill(TABULON_TR("Tape", "%1 is too large for a tape."), {name}));
+    const tape::TapeFileRead read =
+        tape::readTape(tape::pathOf(name), tape::TextCodec::system(), tape::kMaxOpenLines);
+    if (!read.lines) {
+        if (const Text why = whyNotOpened(read, name); !why.empty()) {
+            tell(services, why);
         }
         return;
     }
-    std::copy(lines->begin(), lines->end(), tape.history.begin() + 2);
-    tape.historyCount = static_cast<std::int16_t>(lines->size() + 2);
+    const std::vector<Text>& lines = *read.lines;
+    std::copy(lines.begin(), lines.end(), tape.history.begin() + 2);
+    tape.historyCount = static_cast<std::int16_t>(lines.size() + 2);
     tape.showNewest();
+    if (read.fileLines > lines.size()) {
+        // Said, so that the next autosave of the shorter tape is no surprise.
+        tell(services,
+             controls::fill(TABULON_TR("Tape", "The file has %1 lines; the tape takes %2: the "
+                                               "last %3 were left out."),
+                            {numberText(read.fileLines), numberText(lines.size()),
+                             numberText(read.fileLines - lines.size())}));
+    }
 }
 
 void Form1::mnuNew_clicked() {

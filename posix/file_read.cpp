@@ -21,9 +21,10 @@ ReadResult failed(int error) {
     return r;
 }
 
-ReadResult withStatus(ReadResult::Status status) {
+ReadResult withStatus(ReadResult::Status status, mode_t mode = 0) {
     ReadResult r;
     r.status = status;
+    r.fileType = mode & S_IFMT;
     return r;
 }
 
@@ -41,7 +42,7 @@ ReadResult readRegularFileAt(int dirFd, const char* name, std::size_t maxBytes) 
         return failed(errno);
     }
     if (!S_ISREG(st.st_mode)) {
-        return withStatus(ReadResult::Status::NotRegular);
+        return withStatus(ReadResult::Status::NotRegular, st.st_mode);
     }
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         return withStatus(ReadResult::Status::TooLarge);
@@ -53,7 +54,7 @@ ReadResult readRegularFileAt(int dirFd, const char* name, std::size_t maxBytes) 
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return withStatus(ReadResult::Status::NotRegular);
+        return withStatus(ReadResult::Status::NotRegular, st.st_mode);
     }
     ReadResult r;
     r.status = ReadResult::Status::Read;

@@ -18,7 +18,8 @@ struct ReadResult {
     };
     Status status = Status::Missing;
     std::string bytes;
-    std::string reason; // the system's words for Failed
+    std::string reason;    // the system's words for Failed
+    unsigned fileType = 0; // for NotRegular: the file's S_IFMT bits (S_IFIFO, S_IFDIR, ...)
     explicit operator bool() const { return status == Status::Read; }
 };
 

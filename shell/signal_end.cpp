@@ -11,7 +11,7 @@ namespace shell {
 
 SignalEnd::SignalEnd(std::function<void(int)> onSignal, QObject* parent)
     : QObject(parent), end(std::move(onSignal)) {
-    if (!posix::routeSignalsToPipe({SIGTERM, SIGINT, SIGHUP})) {
+    if (!posix::routeSignalsToPipe({SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})) {
         return;
     }
     notifier = new QSocketNotifier(posix::signalPipeFd(), QSocketNotifier::Read, this);

@@ -1,6 +1,8 @@
 // SIGTERM, SIGINT and SIGHUP (a session end without a session manager,
-// systemctl stop, a closed terminal) as an event of the window's loop: the
-// handler only wakes the loop, and the end runs there.
+// systemctl stop, a closed terminal), and the other signals whose default
+// ends the program without a word (SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM), as
+// an event of the window's loop: the handler only wakes the loop, and the
+// end runs there, saving as at a close.
 #pragma once
 
 #include <QObject>

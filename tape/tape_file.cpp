@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iconv.h>
 #include <langinfo.h>
+#include <sys/stat.h>
 
 namespace tape {
 
@@ -190,6 +191,50 @@ std::string formatTape(std::span<const Text> entries, const TextCodec& codec) {
         out += "\r\n";
     }
     return out;
+}
+
+std::size_t countTapeLines(std::string_view bytes) {
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            ++lines;
+        }
+    }
+    const char last = bytes.empty() ? '\n' : bytes.back();
+    return lines + (last != '\n' && last != '\r' ? 1 : 0);
+}
+
+TapeFileRead readTape(const std::filesystem::path& path, const TextCodec& codec,
+                      std::size_t maxLines) {
+    TapeFileRead read;
+    const posix::ReadResult file = posix::readRegularFile(path, kMaxTapeBytes);
+    using Status = posix::ReadResult::Status;
+    switch (file.status) {
+    case Status::Read:
+        read.lines = splitTapeLines(file.bytes, codec, maxLines);
+        read.fileLines = countTapeLines(file.bytes);
+        break;
+    case Status::Missing:
+        read.failure = TapeReadFailure::NoFile;
+        read.missing = true;
+        break;
+    case Status::NotRegular:
+        read.failure = TapeReadFailure::NoFile;
+        read.kind = file.fileType == S_IFDIR    ? FileKind::Folder
+                    : file.fileType == S_IFIFO  ? FileKind::NamedPipe
+                    : file.fileType == S_IFSOCK ? FileKind::Socket
+                                                : FileKind::Device;
+        break;
+    case Status::TooLarge:
+        read.failure = TapeReadFailure::TooLarge;
+        break;
+    case Status::Failed:
+        read.failure = TapeReadFailure::Unreadable;
+        read.reason = file.reason;
+        break;
+    }
+    return read;
 }
 
 std::optional<std::vector<Text>> readTapeFile(const std::filesystem::path& path,

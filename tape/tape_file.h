@@ -89,6 +89,26 @@ enum class TapeReadFailure {
     Unreadable, // an error while reading
 };
 
+// What a file is when it is no regular file.
+enum class FileKind { Regular, Folder, NamedPipe, Socket, Device };
+
+// A tape file read for Open, with what the user is told when it was not
+// taken whole.
+struct TapeFileRead {
+    std::optional<std::vector<Text>> lines; // the first maxLines lines; nullopt: not read
+    TapeReadFailure failure = TapeReadFailure::None;
+    FileKind kind = FileKind::Regular; // for NoFile: what is there instead, when anything is
+    bool missing = false;              // for NoFile: nothing is there
+    std::string reason;                // for Unreadable: the system's words
+    std::size_t fileLines = 0;         // every line of the file, those beyond maxLines too
+};
+
+TapeFileRead readTape(const std::filesystem::path& path, const TextCodec& codec,
+                      std::size_t maxLines = kMaxOpenLines);
+
+// The lines splitTapeLines would find without a limit.
+std::size_t countTapeLines(std::string_view bytes);
+
 // The first maxLines lines of a regular file (a symbolic link to one
 // counts), opened without blocking. nullopt when that fails; failure, when
 // given, then says why.

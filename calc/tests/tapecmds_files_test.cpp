@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenSizes,
 // ignores: the labels still show the file's last lines, and each shows the
 // entry it picks from.
 TEST_F(TapeCommands, AFileFillingTheTapeShowsItsLastLines) {
-    for (const int lines : {998, 999, 1005}) {
+    for (const int lines : {998, 999, 1001, 1005}) {
+        messages.told.clear();
         form->mnuNew_clicked();
         appendLines({U"1+1=2", U"2+2=4"});
         const fs::path file = dir / "long.tbn";
@@ -237,6 +244,54 @@ TEST_F(TapeCommands, AFileFillingTheTapeShowsItsLastLines) {
                       form->tape.history[static_cast<std::size_t>(entry)])
                 << lines << " lines, dey" << N;
         }
+        // The lines left out are told: the next autosave writes the shorter tape.
+        const std::vector<Text> told =
+            lines <= 999 ? std::vector<Text>{}
+                         : std::vector<Text>{
+                               controls::fromUtf8("The file has " + std::to_string(lines) +
+                                                  " lines; the tape takes 999: the last " +
+                                                  std::to_string(lines - 999) + " were left out.")};
+        EXPECT_EQ(messages.told, told) << lines;
+    }
+}
+
+// What is no tape file is named as what it is; a file that cannot be read
+// is told with the system's reason. The tape stays as it was.
+TEST_F(TapeCommands, OpenTellsWhyAFileCouldNotBeRead) {
+    appendLines({U"2+2=4"});
+    const std::vector<Text> before = historyFrom(0, 10);
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir / "sock").string();
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    struct Row {
+        fs::path file;
+        std::string says;
+    } rows[] = {
+        {dir / "pipe", " is a named pipe, not a tape file."},
+        {dir / "sock", " is a socket, not a tape file."},
+        {dir, " is a folder, not a tape file."},
+        {"/dev/null", " is a device, not a tape file."},
+    };
+    for (const Row& row : rows) {
+        messages.told.clear();
+        open(row.file);
+        EXPECT_EQ(messages.told,
+                  std::vector<Text>{controls::fromUtf8(row.file.string() + row.says)});
+        EXPECT_EQ(historyFrom(0, 10), before) << row.file;
+    }
+    ::close(sock);
+    if (::geteuid() != 0) { // root reads whatever the mode says
+        writeBytes(dir / "locked.tbn", "1=1\r\n");
+        fs::permissions(dir / "locked.tbn", fs::perms::none);
+        messages.told.clear();
+        open(dir / "locked.tbn");
+        EXPECT_EQ(messages.told,
+                  std::vector<Text>{controls::fromUtf8((dir / "locked.tbn").string() +
+                                                       " could not be read: Permission denied.")});
     }
 }
 
@@ -258,11 +313,12 @@ TEST_F(TapeCommands, ShorterFileLeavesTheLongerTapesLaterEntries) {
 TEST_F(TapeCommands, OpenWithoutAFileChangesNothing) {
     appendLines({U"2+2=4"});
     const std::vector<Text> before = historyFrom(0, 10);
-    for (const fs::path& choice : {fs::path(), dir / "missing.tbn", dir}) {
+    for (const fs::path& choice : {fs::path(), dir / "missing.tbn"}) {
         open(choice);
         EXPECT_EQ(form->tape.historyCount, 6) << choice;
         EXPECT_EQ(historyFrom(0, 10), before) << choice;
     }
+    EXPECT_TRUE(messages.told.empty());
 }
 
 TEST_F(TapeCommands, OnTopIsLiftedAroundEveryDialog) {

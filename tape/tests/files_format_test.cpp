@@ -95,6 +95,8 @@ class SplitLines : public testing::TestWithParam<SplitCase> {};
 TEST_P(SplitLines, WholeAndBytePerByteAgree) {
     const TextCodec codec = TextCodec::utf8();
     EXPECT_EQ(splitTapeLines(GetParam().bytes, codec), GetParam().lines);
+    // Open counts the lines it leaves out by the same rule.
+    EXPECT_EQ(countTapeLines(GetParam().bytes), GetParam().lines.size());
     // Fed a byte at a time, so that a CR LF can fall between two reads.
     LineSplitter splitter(codec, kMaxOpenLines);
     for (char b : GetParam().bytes) {

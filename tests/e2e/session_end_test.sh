@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The ends of a session that are no close: SIGTERM, SIGINT and SIGHUP run
-# the shutdown (exit status 0, the typed line in autosave.tbn, the five
+# The ends of a session that are no close: SIGTERM, SIGINT, SIGHUP and the
+# other signals that end a program by default (SIGQUIT, SIGUSR1, SIGUSR2,
+# SIGALRM) run the shutdown (exit status 0, the typed line in autosave.tbn, the five
 # settings in option.ini); a second start on the folder brings the running
 # window back instead of opening another; a killed window's lock and the
 # temporary file of an interrupted save stop nothing; and a lost X server
@@ -30,7 +31,7 @@ wait_end() {
     APP_PID=""
 }
 
-for signal in TERM INT HUP; do
+for signal in TERM INT HUP QUIT USR1 USR2 ALRM; do
     rm -f "$DATA/autosave.tbn" "$DATA/option.ini"
     start_tabulon
     type_sum
