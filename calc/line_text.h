@@ -14,6 +14,11 @@ using controls::Text;
 // A digit is refused once the line or the number is this long.
 inline constexpr std::size_t kMaxExpr = 220;
 inline constexpr std::size_t kMaxNumber = 12;
+// The longest line that Paste or a right click puts on the current line:
+// a tape of 1001 such lines, at 4 bytes a character at most, with their
+// results, stays under the 16 MiB that Open reads, so every tape the
+// window writes opens again.
+inline constexpr std::size_t kMaxTaken = 4096;
 
 // The last character, or 0 for an empty text.
 inline char32_t last(std::u32string_view text) {

@@ -4,6 +4,7 @@
 #include "calc/Form1.h"
 #include "calc/key_table.h"
 #include "calc/line_text.h"
+#include "controls/translate.h"
 #include "parser/number_text.h"
 #include "tape/pointer.h"
 
@@ -118,7 +119,18 @@ void Form1::deyN_MouseUp(int N, MouseButton button) {
 }
 
 void Form1::takeExpression(const Text& entry) {
-    curExpr = Text(line::expressionOf(entry));
+    const std::u32string_view expression = line::expressionOf(entry);
+    if (expression.size() > line::kMaxTaken) {
+        // An opened file can hold a line of any length up to its 16 MiB.
+        if (services.messages != nullptr) {
+            services.messages->tell(controls::fill(
+                TABULON_TR("Tape", "This line's expression is longer than %1 characters: it "
+                                   "was not taken."),
+                {controls::fromUtf8(std::to_string(line::kMaxTaken))}));
+        }
+        return;
+    }
+    curExpr = Text(expression);
     bracketsFromLine();
     showCurrentLine();
 }

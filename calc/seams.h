@@ -4,6 +4,8 @@
 
 #include "controls/text.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +29,22 @@ class Clipboard {
     virtual ~Clipboard() = default;
     virtual Text text() = 0; // plain text; "" when there is none
     virtual void setText(const Text& text) = 0;
+
+    // The text's first line (up to its first CR or LF) when it has at most
+    // maxChars characters; otherwise tooLong and no text. A clipboard of any
+    // size gives that answer without a second whole copy of it.
+    struct FirstLine {
+        Text text;
+        bool tooLong = false;
+    };
+    virtual FirstLine firstLine(std::size_t maxChars) {
+        Text line = text();
+        line.resize(std::min(line.size(), line.find_first_of(U"\r\n")));
+        if (line.size() > maxChars) {
+            return {{}, true};
+        }
+        return {std::move(line), false};
+    }
 };
 
 class Printer {

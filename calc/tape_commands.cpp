@@ -2,6 +2,7 @@
 // and the autosave write of the shutdown.
 #include "calc/Form1.h"
 #include "calc/key_table.h"
+#include "calc/line_text.h"
 #include "controls/translate.h"
 #include "tape/clsDialog.h"
 #include "tape/tape_file.h"
@@ -163,8 +164,14 @@ void Form1::mnuPaste_clicked() {
     }
     // Only the first line: a line break carried into the expression would
     // split its tape line in two when the tape is saved.
-    Text clip = services.clipboard->text();
-    clip.resize(std::min(clip.size(), clip.find_first_of(U"\r\n")));
+    calc::Clipboard::FirstLine first = services.clipboard->firstLine(line::kMaxTaken);
+    if (first.tooLong) {
+        tell(services, controls::fill(TABULON_TR("Tape", "The clipboard's text is longer than "
+                                                         "%1 characters: it was not pasted."),
+                                      {numberText(line::kMaxTaken)}));
+        return;
+    }
+    const Text clip = std::move(first.text);
     if (controls::valueOf(clip) == 0) {
         return;
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QWindow>
 
 namespace shell {
@@ -22,6 +23,35 @@ calc::Text QtClipboard::text() {
         return {};
     }
     return modelText(clipboard->text());
+}
+
+calc::Clipboard::FirstLine QtClipboard::firstLine(std::size_t maxChars) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* mime = clipboard != nullptr ? clipboard->mimeData() : nullptr;
+    if (mime == nullptr) {
+        return {};
+    }
+    // The bytes as the owner sent them; the text only of the first line.
+    QByteArray bytes = mime->data(QStringLiteral("text/plain;charset=utf-8"));
+    if (bytes.isEmpty()) {
+        bytes = mime->text().toUtf8();
+    }
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+        ++end;
+    }
+    // A character is 1 to 4 bytes: more than 4 a character is too long unread.
+    const auto limitBytes = static_cast<qsizetype>(std::min<std::size_t>(maxChars, 1u << 28) * 4);
+    if (end > limitBytes) {
+        return {{}, true};
+    }
+    calc::Text line =
+        controls::fromUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(end)));
+    bytes = QByteArray(); // the clipboard's copy goes now
+    if (line.size() > maxChars) {
+        return {{}, true};
+    }
+    return {std::move(line), false};
 }
 
 void QtClipboard::setText(const calc::Text& text) {

@@ -22,6 +22,9 @@ class QtClipboard : public calc::Clipboard {
   public:
     calc::Text text() override;
     void setText(const calc::Text& text) override;
+    // From the clipboard's UTF-8 bytes: a line too long is refused before
+    // any character of it is made.
+    FirstLine firstLine(std::size_t maxChars) override;
 };
 
 // Prints the lines on the default printer. Where there is none, the user

@@ -1,4 +1,5 @@
 #include "calc/Form1.h"
+#include "calc/line_text.h"
 #include "calc/tests/tapecmds_fakes.h"
 #include "tape/intro.h"
 #include "tape/tape_file.h"
@@ -503,6 +504,26 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"first_line_only", U"12\r\n34\n", U"5+", U"5+12", U"12"},
                     PasteCase{"number_on_second_line", U"\n34", U"5+", U"5+", nullptr}),
     [](const testing::TestParamInfo<PasteCase>& row) { return std::string(row.param.name); });
+
+// The first line is pasted up to 4096 characters; a longer one is refused
+// with a word, whatever follows it, and the line stays as it was.
+TEST_F(TapeCommands, PasteTakesAFirstLineUpToTheLimit) {
+    Text longest;
+    while (longest.size() < calc::line::kMaxTaken) {
+        longest += U"1+"; // its value is 1: a number starts it
+    }
+    clipboard.content = longest + U"\n" + Text(100000, U'7');
+    form->mnuPaste_clicked();
+    EXPECT_EQ(form->curExpr, longest);
+    EXPECT_TRUE(messages.told.empty());
+
+    form->C_clicked();
+    clipboard.content = longest + U"0\nshort";
+    form->mnuPaste_clicked();
+    EXPECT_EQ(form->curExpr, U"");
+    EXPECT_EQ(messages.told, std::vector<Text>{U"The clipboard's text is longer than 4096 "
+                                               U"characters: it was not pasted."});
+}
 
 // Brackets a paste brings count as typed ones; without any, the count stays.
 TEST_F(TapeCommands, PastedBracketsAreCounted) {

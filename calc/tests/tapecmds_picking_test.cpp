@@ -1,4 +1,5 @@
 #include "calc/Form1.h"
+#include "calc/line_text.h"
 #include "calc/tests/tapecmds_fakes.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,26 @@ TEST_F(Picking, RightClickTakesTheLinesExpression) {
         form.deyN_MouseUp(N, MouseButton::Right);
         EXPECT_EQ(form.curExpr, U"12+345") << N;
     }
+}
+
+// A line of an opened file may be megabytes long: its expression is taken
+// up to the same length as a paste, and a longer one is refused and told.
+TEST_F(Picking, RightClickTakesAnExpressionUpToTheLimit) {
+    FakeMessages messages;
+    form.services.messages = &messages;
+    form.curExpr = U"9";
+    const Text longest(calc::line::kMaxTaken, U'1');
+    form.tape.append(longest + U"=1");
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, longest);
+    EXPECT_TRUE(messages.told.empty());
+
+    form.curExpr = U"9";
+    form.tape.append(longest + U"2=1");
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"9");
+    EXPECT_EQ(messages.told, std::vector<Text>{U"This line's expression is longer than 4096 "
+                                               U"characters: it was not taken."});
 }
 
 // The taken expression's brackets are its own: a bracket left open on the
