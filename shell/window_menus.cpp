@@ -5,6 +5,7 @@
 #include "shell/appearance/autostart.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/font_style.h"
+#include "shell/platform.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -80,10 +81,26 @@ void MainWindow::buildOptionMenu() {
     start->setChecked(form_.settings.autostart);
     connect(start, &QAction::toggled, this,
             [this](bool ticked) { form_.settings.autostart = ticked; });
-    connect(start, &QAction::triggered, this, [this](bool ticked) {
-        appearance::mStart_clicked(
+    connect(start, &QAction::triggered, this, [this, start](bool ticked) {
+        const QString failed = appearance::mStart_clicked(
             ticked, appearance::autostartDir(),
             {QCoreApplication::applicationFilePath(), appearance::givenDataDir(dataDir_)});
+        if (failed.isEmpty()) {
+            return;
+        }
+        // The tick tells what is so: the entry is as it was.
+        start->setChecked(!ticked);
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Tabulon"),
+            (ticked
+                 ? QCoreApplication::translate("Files", "Autostart could not be switched on: %1.")
+                 : QCoreApplication::translate("Files", "Autostart could not be switched off: %1."))
+                .arg(failed),
+            QMessageBox::Ok, this);
+        box.setObjectName("autostartMessage");
+        box.setTextFormat(Qt::PlainText);
+        const calc::TopmostLift lift(&platform_.topmost);
+        box.exec();
     });
     QAction* saveWithExit =
         addAction(option, "mnuSExit", QCoreApplication::translate("Menus", "Save with Exit"),

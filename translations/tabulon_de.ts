@@ -69,6 +69,22 @@
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>the program&apos;s path cannot be written in an entry</source>
+        <translation>der Pfad des Programms lässt sich nicht in einen Eintrag schreiben</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched on: %1.</source>
+        <translation>Der Autostart konnte nicht eingeschaltet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched off: %1.</source>
+        <translation>Der Autostart konnte nicht ausgeschaltet werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +324,38 @@
     <message>
         <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
         <translation>Die letzte Sitzung in diesem Datenordner endete ohne zu speichern. Ihr Rechenstreifen ist wieder im Fenster; beim Schließen des Fensters wird er wie gewohnt gespeichert. Zurückgeholte fertige Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>This line&apos;s expression is longer than %1 characters: it was not taken.</source>
+        <translation>Der Ausdruck dieser Zeile ist länger als %1 Zeichen: Er wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a tape file.</source>
+        <translation>%1 ist ein Ordner, keine Rechenstreifen-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a tape file.</source>
+        <translation>%1 ist eine benannte Pipe, keine Rechenstreifen-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a tape file.</source>
+        <translation>%1 ist ein Socket, keine Rechenstreifen-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a tape file.</source>
+        <translation>%1 ist ein Gerät, keine Rechenstreifen-Datei.</translation>
+    </message>
+    <message>
+        <source>The file has %1 lines; the tape takes %2: the last %3 were left out.</source>
+        <translation>Die Datei hat %1 Zeilen; der Rechenstreifen fasst %2: Die letzten %3 wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
+        <translation>Der Text der Zwischenablage ist länger als %1 Zeichen: Er wurde nicht eingefügt.</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,22 @@
         <source>The settings could not be saved to %1: %2.</source>
         <translation>No se pudieron guardar los ajustes en %1: %2.</translation>
     </message>
+    <message>
+        <source>the program&apos;s path cannot be written in an entry</source>
+        <translation>la ruta del programa no se puede escribir en una entrada</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched on: %1.</source>
+        <translation>No se pudo activar el inicio automático: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched off: %1.</source>
+        <translation>No se pudo desactivar el inicio automático: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +324,38 @@
     <message>
         <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
         <translation>La última sesión en esta carpeta de datos terminó sin guardar. Su cinta vuelve a estar en la ventana; al cerrar la ventana se guarda como siempre. Líneas terminadas recuperadas: %1.</translation>
+    </message>
+    <message>
+        <source>This line&apos;s expression is longer than %1 characters: it was not taken.</source>
+        <translation>La expresión de esta línea tiene más de %1 caracteres: no se tomó.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a tape file.</source>
+        <translation>%1 es una carpeta, no un archivo de cinta.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a tape file.</source>
+        <translation>%1 es una tubería con nombre, no un archivo de cinta.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a tape file.</source>
+        <translation>%1 es un socket, no un archivo de cinta.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a tape file.</source>
+        <translation>%1 es un dispositivo, no un archivo de cinta.</translation>
+    </message>
+    <message>
+        <source>The file has %1 lines; the tape takes %2: the last %3 were left out.</source>
+        <translation>El archivo tiene %1 líneas; la cinta admite %2: se omitieron las últimas %3.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
+        <translation>El texto del portapapeles tiene más de %1 caracteres: no se pegó.</translation>
     </message>
 </context>
 </TS>

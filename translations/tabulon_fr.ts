@@ -69,6 +69,22 @@
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Les réglages n’ont pas pu être enregistrés dans %1 : %2.</translation>
     </message>
+    <message>
+        <source>the program&apos;s path cannot be written in an entry</source>
+        <translation>le chemin du programme ne peut pas être écrit dans une entrée</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched on: %1.</source>
+        <translation>Le démarrage automatique n’a pas pu être activé : %1.</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched off: %1.</source>
+        <translation>Le démarrage automatique n’a pas pu être désactivé : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +324,38 @@
     <message>
         <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
         <translation>La dernière session sur ce dossier de données s’est terminée sans enregistrer. Sa bande est de retour dans la fenêtre ; la fermeture de la fenêtre l’enregistre comme d’habitude. Lignes terminées récupérées : %1.</translation>
+    </message>
+    <message>
+        <source>This line&apos;s expression is longer than %1 characters: it was not taken.</source>
+        <translation>L’expression de cette ligne dépasse %1 caractères : elle n’a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a tape file.</source>
+        <translation>%1 est un dossier, pas un fichier de bande.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a tape file.</source>
+        <translation>%1 est un tube nommé, pas un fichier de bande.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a tape file.</source>
+        <translation>%1 est un socket, pas un fichier de bande.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a tape file.</source>
+        <translation>%1 est un périphérique, pas un fichier de bande.</translation>
+    </message>
+    <message>
+        <source>The file has %1 lines; the tape takes %2: the last %3 were left out.</source>
+        <translation>Le fichier a %1 lignes ; la bande en prend %2 : les %3 dernières ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
+        <translation>Le texte du presse-papiers dépasse %1 caractères : il n’a pas été collé.</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,22 @@
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Não foi possível salvar as configurações em %1: %2.</translation>
     </message>
+    <message>
+        <source>Autostart could not be switched on: %1.</source>
+        <translation>Não foi possível ativar a inicialização automática: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched off: %1.</source>
+        <translation>Não foi possível desativar a inicialização automática: %1.</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path cannot be written in an entry</source>
+        <translation>o caminho do programa não pode ser escrito em uma entrada</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>a pasta %1 não pode ser criada</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +324,38 @@
     <message>
         <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
         <translation>A última sessão nesta pasta de dados terminou sem salvar. Sua fita está de volta na janela; ao fechar a janela ela é salva como de costume. Linhas concluídas recuperadas: %1.</translation>
+    </message>
+    <message>
+        <source>This line&apos;s expression is longer than %1 characters: it was not taken.</source>
+        <translation>A expressão desta linha tem mais de %1 caracteres: não foi usada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Não foi possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a tape file.</source>
+        <translation>%1 é uma pasta, não um arquivo de fita.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a tape file.</source>
+        <translation>%1 é um pipe nomeado, não um arquivo de fita.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a tape file.</source>
+        <translation>%1 é um socket, não um arquivo de fita.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a tape file.</source>
+        <translation>%1 é um dispositivo, não um arquivo de fita.</translation>
+    </message>
+    <message>
+        <source>The file has %1 lines; the tape takes %2: the last %3 were left out.</source>
+        <translation>O arquivo tem %1 linhas; a fita comporta %2: as últimas %3 foram deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
+        <translation>O texto da área de transferência tem mais de %1 caracteres: não foi colado.</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,22 @@
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Не удалось сохранить настройки в %1: %2.</translation>
     </message>
+    <message>
+        <source>Autostart could not be switched on: %1.</source>
+        <translation>Не удалось включить автозапуск: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart could not be switched off: %1.</source>
+        <translation>Не удалось выключить автозапуск: %1.</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path cannot be written in an entry</source>
+        <translation>путь к программе нельзя записать в запись</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>папку %1 нельзя создать</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +324,38 @@
     <message>
         <source>The last session on this data folder ended without saving. Its tape is back on the window; closing the window saves it as before. Finished lines brought back: %1.</source>
         <translation>Последний сеанс в этой папке данных завершился без сохранения. Его лента снова в окне; при закрытии окна она сохранится, как обычно. Восстановлено готовых строк: %1.</translation>
+    </message>
+    <message>
+        <source>This line&apos;s expression is longer than %1 characters: it was not taken.</source>
+        <translation>Выражение этой строки длиннее %1 символов: оно не взято.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Не удалось прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a tape file.</source>
+        <translation>%1 — папка, а не файл ленты.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a tape file.</source>
+        <translation>%1 — именованный канал, а не файл ленты.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a tape file.</source>
+        <translation>%1 — сокет, а не файл ленты.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a tape file.</source>
+        <translation>%1 — устройство, а не файл ленты.</translation>
+    </message>
+    <message>
+        <source>The file has %1 lines; the tape takes %2: the last %3 were left out.</source>
+        <translation>В файле %1 строк; лента вмещает %2: последние %3 не взяты.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
+        <translation>Текст в буфере обмена длиннее %1 символов: он не вставлен.</translation>
     </message>
 </context>
 </TS>

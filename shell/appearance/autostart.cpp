@@ -2,6 +2,7 @@
 
 #include "shell/data_dir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -83,29 +84,40 @@ std::optional<QString> desktopEntryText(const StartCommand& command) {
         .arg(*exec);
 }
 
-bool setAutostart(const QString& dir, const StartCommand& command) {
+QString autostartFailure(const QString& dir, const StartCommand& command) {
     const auto text = desktopEntryText(command);
-    if (!text || !QDir().mkpath(dir)) {
-        return false;
+    if (!text) {
+        return QCoreApplication::translate("Files",
+                                           "the program's path cannot be written in an entry");
+    }
+    if (!QDir().mkpath(dir)) {
+        return QCoreApplication::translate("Files", "the folder %1 cannot be made").arg(dir);
     }
     QSaveFile file(autostartFile(dir));
     if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+        return file.fileName() + QStringLiteral(": ") + file.errorString();
     }
     file.write(text->toUtf8());
-    return file.commit();
-}
-
-void removeAutostart(const QString& dir) {
-    QFile::remove(autostartFile(dir));
-}
-
-void mStart_clicked(bool ticked, const QString& dir, const StartCommand& command) {
-    if (ticked) {
-        setAutostart(dir, command);
-    } else {
-        removeAutostart(dir);
+    if (!file.commit()) {
+        return file.fileName() + QStringLiteral(": ") + file.errorString();
     }
+    return {};
+}
+
+bool setAutostart(const QString& dir, const StartCommand& command) {
+    return autostartFailure(dir, command).isEmpty();
+}
+
+QString removeAutostart(const QString& dir) {
+    QFile file(autostartFile(dir));
+    if (!file.exists() || file.remove()) {
+        return {};
+    }
+    return file.fileName() + QStringLiteral(": ") + file.errorString();
+}
+
+QString mStart_clicked(bool ticked, const QString& dir, const StartCommand& command) {
+    return ticked ? autostartFailure(dir, command) : removeAutostart(dir);
 }
 
 } // namespace shell::appearance

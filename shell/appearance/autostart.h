@@ -36,14 +36,16 @@ QString givenDataDir(const QString& dataDir);
 std::optional<QString> execLine(const StartCommand& command);
 std::optional<QString> desktopEntryText(const StartCommand& command);
 
-// Writes the entry; false when the command cannot be carried or the file
-// cannot be written.
+// Writes the entry; why not, for the user, when the command cannot be
+// carried or the file cannot be written; "" when it was written.
+QString autostartFailure(const QString& dir, const StartCommand& command);
 bool setAutostart(const QString& dir, const StartCommand& command);
-// Removes the entry; a missing entry is no failure.
-void removeAutostart(const QString& dir);
+// Removes the entry; a missing entry is no failure. "" or why not.
+QString removeAutostart(const QString& dir);
 
 // The Click of mStart with its new tick: ticked writes the entry, unticked
-// removes it. Failures are silent; the tick stays as the user set it.
-void mStart_clicked(bool ticked, const QString& dir, const StartCommand& command);
+// removes it. Gives why that failed ("" when it did not), for the window
+// to tell the user and put the tick back.
+QString mStart_clicked(bool ticked, const QString& dir, const StartCommand& command);
 
 } // namespace shell::appearance

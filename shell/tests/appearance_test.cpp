@@ -173,6 +173,32 @@ TEST_F(Wired, AutostartTickWritesAndRemovesTheEntry) {
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
+// An autostart folder that cannot be made: the user is told why, and the
+// tick stays off, as the entry is.
+TEST_F(Wired, AutostartThatCannotBeWrittenIsToldAndNotTicked) {
+    QTemporaryDir config;
+    QFile blocker(QDir(config.path()).filePath("autostart"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder would be
+    blocker.close();
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    start();
+    QString told;
+    QTimer::singleShot(0, [&told] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->objectName() + QStringLiteral(": ") + box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    window->action("mStart")->trigger();
+    EXPECT_EQ(told, QStringLiteral("autostartMessage: Autostart could not be switched on: the "
+                                   "folder %1 cannot be made.")
+                        .arg(QDir(config.path()).filePath("autostart")));
+    EXPECT_FALSE(window->action("mStart")->isChecked());
+    EXPECT_FALSE(form->settings.autostart);
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
 // Offscreen reports no minimized state back, as Wayland does not: the
 // window hides, and the next press (or a toggle from the desktop) shows it.
 TEST_F(Wired, InsertHidesAndRestoresWithTheStoredSettings) {

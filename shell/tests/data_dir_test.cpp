@@ -194,6 +194,34 @@ TEST_F(DataDirTest, OnlyRegularFilesAreReadAndAFifoDoesNotBlock) {
     EXPECT_EQ(names(*chosen), std::vector<std::string>{"option.ini"});
 }
 
+// The copies keep their originals' permission bits (settings of 0600 stay
+// nobody else's); what cannot be copied is named with the reason, and the
+// rest still comes across.
+TEST_F(DataDirTest, CopiesKeepTheirModesAndWhatIsLeftOutIsTold) {
+    const fs::path program = root / "program";
+    write(program / "option.ini", "[Interface]\n");
+    write(program / "autosave.tbn", "tape\r\n");
+    fs::permissions(program / "option.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(program / "autosave.tbn", fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<std::string> skipped;
+    const auto chosen = chooseDataDir("", program, &skipped);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(skipped.empty());
+    for (const char* name : {"option.ini", "autosave.tbn"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((*chosen / name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
+
+    fs::remove_all(*chosen);
+    fs::resize_file(program / "autosave.tbn", (16u << 20) + 1);
+    ASSERT_TRUE(chooseDataDir("", program, &skipped));
+    EXPECT_EQ(skipped, std::vector<std::string>{(program / "autosave.tbn").string() +
+                                                ": larger than 16 MiB, not copied"});
+    EXPECT_EQ(read(*chosen / "option.ini"), "[Interface]\n");
+    EXPECT_EQ(read(*chosen / "autosave.tbn"), "<missing>");
+}
+
 TEST_F(DataDirTest, AFailedCopyIsTakenUpAgainAtTheNextStart) {
     const fs::path program = root / "program";
     write(program / "option.ini", "[Interface]\n");
