@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QHideEvent>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -171,6 +172,15 @@ void MainWindow::showEvent(QShowEvent* event) {
     // window; the show after a window flag change does not.
     if (!event->spontaneous() && !onTop_->recreating()) {
         runActivation();
+    }
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A tray that started after the load takes the icon now, to bring the
+    // window back.
+    if (tray_ != nullptr && !shutdownRan_) {
+        tray_->add();
     }
 }
 

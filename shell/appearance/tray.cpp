@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -86,7 +86,10 @@ Tray::Tray(QWidget& topLevel, QMenu* popupMenu, const QIcon& iconPicture, QObjec
         exitItem = popup->findChild<QAction*>(QStringLiteral("mPopExit"));
     }
     icon.setToolTip(QStringLiteral("Tabulon"));
-    // The menu is popped up by handleMessage, not attached: it comes once.
+    // The tray host draws the attached menu at the icon itself (over D-Bus;
+    // on an X11 tray Qt pops it up at the click): a popup of our own would
+    // open at the window's corner, or as a window of its own on Wayland.
+    icon.setContextMenu(popup);
     connect(&icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 handleMessage(trayMessageFor(reason));
@@ -94,7 +97,13 @@ Tray::Tray(QWidget& topLevel, QMenu* popupMenu, const QIcon& iconPicture, QObjec
 }
 
 void Tray::add() {
-    icon.show();
+    // Shown with no tray on X11, the icon appears once a tray starts there;
+    // elsewhere Qt could only wait for an X11 tray that never comes, and
+    // says so on standard error.
+    if (!icon.isVisible() &&
+        (QGuiApplication::platformName() == QLatin1String("xcb") || available())) {
+        icon.show();
+    }
 }
 
 void Tray::remove() {
@@ -106,9 +115,7 @@ void Tray::handleMessage(int message) {
     case TrayAction::Restore:
         restore();
         break;
-    case TrayAction::Menu:
-        window.activateWindow();
-        popup->popup(QCursor::pos());
+    case TrayAction::Menu: // the attached menu, shown by the tray host
         break;
     case TrayAction::None:
         break;

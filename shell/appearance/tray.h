@@ -64,11 +64,14 @@ class Tray : public QObject {
 
     static bool available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-    void add();    // shows the icon (end of loading)
+    // Shows the icon (end of loading; again at each hide, for a tray that
+    // started later).
+    void add();
     void remove(); // hides it (shutdown)
     bool shown() const { return icon.isVisible(); }
 
-    // The window's part of a tray message: restore or pop up the menu.
+    // The window's part of a tray message: restore; the menu is the tray
+    // host's.
     void handleMessage(int message);
 
     QSystemTrayIcon& trayIcon() { return icon; }

@@ -170,11 +170,12 @@ TEST(Tray, MessagesRestoreOrShowTheMenu) {
     tray.restoreAction()->trigger();
     EXPECT_EQ(restores, 4);
 
-    EXPECT_FALSE(tray.menu()->isVisible());
+    // The menu is the icon's, for the tray host to draw at the icon; the
+    // window pops up nothing of its own.
+    EXPECT_EQ(tray.trayIcon().contextMenu(), tray.menu());
     tray.trayIcon().activated(QSystemTrayIcon::Context);
-    EXPECT_TRUE(tray.menu()->isVisible());
+    EXPECT_FALSE(tray.menu()->isVisible());
     EXPECT_EQ(restores, 4);
-    tray.menu()->hide();
     EXPECT_EQ(moves, 5);
 }
 
@@ -185,6 +186,7 @@ TEST(Tray, UsesTheWindowsOwnPopupMenu) {
     restore->setObjectName("mPopRestore");
     Tray tray(window, &popup, QIcon());
     EXPECT_EQ(tray.menu(), &popup);
+    EXPECT_EQ(tray.trayIcon().contextMenu(), &popup);
     EXPECT_EQ(tray.restoreAction(), restore);
     EXPECT_EQ(tray.exitAction(), nullptr);
 }
