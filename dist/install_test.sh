@@ -20,6 +20,7 @@ expected=(
     bin/tabulon
     "$libdir/tabulon/tabulon-window.so"
     "$libdir/tabulon/tabulon-print.so"
+    "$libdir/tabulon/tabulon-wayland.so"
     share/applications/org.tabulon.Tabulon.desktop
     share/doc/tabulon/changelog.gz
     share/doc/tabulon/copyright

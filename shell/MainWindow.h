@@ -84,10 +84,11 @@ class MainWindow : public QWidget {
     // failures on standard error, and the program ends with 0.
     void endBySignal();
     // A later start on the same data folder: shown (if hidden) and raised.
-    void bringToFront();
+    // token: the desktop's activation token of that start (may be empty).
+    void bringToFront(const std::string& token = {});
     // `tabulon --toggle`: what the Insert key does, hiding a shown window
     // and showing a hidden one.
-    void toggleShown();
+    void toggleShown(const std::string& token = {});
     // Whether the end of the process must still save the session: the
     // display went away before the shutdown was done.
     bool sessionUnsaved() const { return !exiting_ && !sessionSaved_; }

@@ -5,6 +5,7 @@
 
 #include "calc/interface_settings.h"
 #include "shell/SettingsFile.h"
+#include "shell/activation.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/font_style.h"
 #include "shell/appearance/tray.h"
@@ -16,10 +17,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QHideEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QHideEvent>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -331,19 +332,23 @@ void MainWindow::saveAtLostDisplay() {
     }
 }
 
-void MainWindow::bringToFront() {
+void MainWindow::bringToFront(const std::string& token) {
     if (!isVisible() || isMinimized()) {
-        restoreWindow();
+        restoreWindow(); // a window that maps anew takes the focus
     } else {
         raise();
-        activateWindow();
+        // On Wayland only a token the desktop gave the start lets a shown
+        // window take the focus from another program.
+        if (!activateWithToken(*this, token)) {
+            activateWindow();
+        }
     }
 }
 
-void MainWindow::toggleShown() {
+void MainWindow::toggleShown(const std::string& token) {
     const bool shown = isVisible() && !isMinimized();
     if (!shown || hideKey_ == nullptr) { // before the first frame: it is coming
-        bringToFront();
+        bringToFront(token);
     } else {
         hideKey_->toggle();
     }

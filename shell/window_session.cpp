@@ -67,9 +67,9 @@ void WindowSession::attach(MainWindow& window, calc::Form1& form) {
         laterStarts =
             std::make_unique<LaterStarts>(*claim.lock, [&window](const posix::Request& request) {
                 if (request.kind == posix::Request::Kind::Toggle) {
-                    window.toggleShown();
+                    window.toggleShown(request.token);
                 } else {
-                    window.bringToFront();
+                    window.bringToFront(request.token);
                 }
             });
     }

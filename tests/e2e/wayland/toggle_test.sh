@@ -22,10 +22,13 @@ done
 echo "ten presses of Insert in the terminal: ten toggles"
 kill -0 "$APP_PID" 2>/dev/null || fail "the window's process ended"
 
-# A second start while the terminal has the focus: the window comes to the
-# front, and the second start ends.
+# A second start while the terminal has the focus, with the token its
+# launcher gave it: the window comes to the front, and the second start
+# ends.
 focus_terminal
-as_user env QT_QPA_PLATFORM=wayland "$TABULON" --data-dir "$DATA" >"$WORK/second.log" 2>&1 &
+token=$(new_token)
+as_user env QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN="$token" "$TABULON" --data-dir "$DATA" \
+    >"$WORK/second.log" 2>&1 &
 SECOND=$!
 PIDS+=("$SECOND")
 wait_exit "$SECOND" "the second start"

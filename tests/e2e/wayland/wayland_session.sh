@@ -133,6 +133,15 @@ input() { # COMMAND...
     [[ "$answer" == ok ]] || fail "input '$*': ${answer:-no answer} $(cat "$WORK/input.log")"
 }
 
+# A new activation token, as a launcher makes one for what it starts.
+new_token() {
+    local answer=""
+    echo token >&"$INPUT_IN"
+    IFS= read -r -t 10 answer <&"$INPUT_OUT" || true
+    [[ "$answer" == "token "* ]] || fail "no activation token: ${answer:-no answer}"
+    echo "${answer#token }"
+}
+
 # A native terminal that takes the focus; app_id "focusholder".
 start_terminal() {
     as_user foot --app-id focusholder sh -c 'while :; do read -r _ || exit 0; done' \

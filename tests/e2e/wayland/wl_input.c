@@ -10,11 +10,14 @@
 //   moveto X Y     put the pointer at X, Y of the output layout
 //   move DX DY     move the pointer by DX, DY
 //   press BUTTON   left or right;  release BUTTON
+//   token          a new xdg-activation token, as a launcher makes one for
+//                  what it starts; answered "token TEXT"
 //
 // Usage: wl_input WIDTH HEIGHT   (the layout's size, for moveto)
 #define _GNU_SOURCE
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include "xdg-activation-v1-client-protocol.h"
 
 #include <linux/input-event-codes.h>
 #include <stdio.h>
@@ -29,6 +32,8 @@
 static struct wl_seat* seat;
 static struct zwp_virtual_keyboard_manager_v1* keyboards;
 static struct zwlr_virtual_pointer_manager_v1* pointers;
+static struct xdg_activation_v1* activation;
+static char token_text[256];
 
 static void global(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
                    uint32_t version) {
@@ -41,6 +46,8 @@ static void global(void* data, struct wl_registry* registry, uint32_t name, cons
             wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
     } else if (strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
         pointers = wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1);
+    } else if (strcmp(interface, xdg_activation_v1_interface.name) == 0) {
+        activation = wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1);
     }
 }
 
@@ -51,6 +58,14 @@ static void global_remove(void* data, struct wl_registry* registry, uint32_t nam
 }
 
 static const struct wl_registry_listener registry_listener = {global, global_remove};
+
+static void token_done(void* data, struct xdg_activation_token_v1* token, const char* text) {
+    (void)data;
+    (void)token;
+    snprintf(token_text, sizeof token_text, "%s", text);
+}
+
+static const struct xdg_activation_token_v1_listener token_listener = {token_done};
 
 static uint32_t now_ms(void) {
     struct timespec t;
@@ -187,6 +202,19 @@ int main(int argc, char** argv) {
                                                    ? WL_POINTER_BUTTON_STATE_PRESSED
                                                    : WL_POINTER_BUTTON_STATE_RELEASED);
                 zwlr_virtual_pointer_v1_frame(pointer);
+            }
+        } else if (strcmp(verb, "token") == 0 && activation != NULL) {
+            token_text[0] = 0;
+            struct xdg_activation_token_v1* token = xdg_activation_v1_get_activation_token(activation);
+            xdg_activation_token_v1_add_listener(token, &token_listener, NULL);
+            xdg_activation_token_v1_commit(token);
+            wl_display_roundtrip(display);
+            xdg_activation_token_v1_destroy(token);
+            ok = token_text[0] != 0;
+            if (ok) {
+                printf("token %s\n", token_text);
+                fflush(stdout);
+                continue;
             }
         } else {
             ok = 0;
