@@ -162,6 +162,7 @@ class MainWindow : public QWidget {
     void addTrayIcon();     // load step 9, with the Insert key
     void finishLoad();      // after the first frame: step 9
     void showHelp(bool fromMenu);
+    void showHideKeyHelp(); // how to bind `tabulon --toggle`
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
                        const QKeySequence& shortcut = {});
 

@@ -54,6 +54,7 @@ void MainWindow::addTrayIcon() {
     new ap::HideOnMinimize(*this);
     hideKey_ = new ap::HideKey(
         *this, [this] { restoreWindow(); }, this);
+    action("mnuHideKey")->setVisible(!hideKey_->global());
 }
 
 void MainWindow::chooseColour(const QString& itemName) {

@@ -9,6 +9,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace shell {
 
@@ -125,6 +126,12 @@ void MainWindow::buildOptionMenu() {
     minus->setChecked(form_.settings.keyboardMinus);
     connect(minus, &QAction::toggled, this,
             [this](bool ticked) { form_.settings.keyboardMinus = ticked; });
+    // Shown once the load finds no key the desktop lets the window watch
+    // from any program: it tells how to bind one.
+    QAction* hideKey = addAction(
+        option, "mnuHideKey", QCoreApplication::translate("Menus", "Insert from Any Program..."));
+    hideKey->setVisible(false);
+    connect(hideKey, &QAction::triggered, this, &MainWindow::showHideKeyHelp);
     option->addSeparator();
     connect(addAction(option, "mnuExit", QCoreApplication::translate("Menus", "&Exit"),
                       QKeySequence("Ctrl+X")),
@@ -193,6 +200,31 @@ std::vector<QWidget*> MainWindow::fontWidgets() {
 void MainWindow::runFontCommand() {
     form_.settings.italicFont = appearance::mnuFont_clicked(*action("mnuFont"), fontWidgets());
     refresh();
+}
+
+void MainWindow::showHideKeyHelp() {
+    const auto exec = appearance::execLine(
+        {QCoreApplication::applicationFilePath(), appearance::givenDataDir(dataDir_)});
+    const QString command =
+        exec ? *exec + QStringLiteral(" --toggle") : QStringLiteral("tabulon --toggle");
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Tabulon"),
+        QCoreApplication::translate(
+            "Menus",
+            "Here Insert hides the window only while it has the focus: this desktop lets no "
+            "program watch a key for itself.\n\n"
+            "To hide and show the window from any program, bind a key of the desktop to the "
+            "command\n\n%1\n\n"
+            "GNOME: Settings, Keyboard, View and Customise Shortcuts, Custom Shortcuts.\n"
+            "KDE Plasma: System Settings, Shortcuts, Add New, Command or Script.\n"
+            "sway: bindsym Insert exec %1")
+            .arg(command),
+        QMessageBox::Ok, this);
+    box->setObjectName("hideKeyMessage");
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 bool MainWindow::onTopTicked() const {

@@ -298,6 +298,34 @@
         <source>Keyboard minus subtracts</source>
         <translation>Tastatur-Minus subtrahiert</translation>
     </message>
+    <message>
+        <source>Always on Top (this desktop does not offer it)</source>
+        <translation>Immer im Vordergrund (von diesem Desktop nicht angeboten)</translation>
+    </message>
+    <message>
+        <source>Insert from Any Program...</source>
+        <translation>Einfg aus jedem Programm...</translation>
+    </message>
+    <message>
+        <source>Here Insert hides the window only while it has the focus: this desktop lets no program watch a key for itself.
+
+To hide and show the window from any program, bind a key of the desktop to the command
+
+%1
+
+GNOME: Settings, Keyboard, View and Customise Shortcuts, Custom Shortcuts.
+KDE Plasma: System Settings, Shortcuts, Add New, Command or Script.
+sway: bindsym Insert exec %1</source>
+        <translation>Hier blendet Einfg das Fenster nur aus, solange es den Fokus hat: Dieser Desktop lässt kein Programm selbst eine Taste beobachten.
+
+Um das Fenster aus jedem Programm aus- und einzublenden, legen Sie im Desktop eine Taste auf den Befehl
+
+%1
+
+GNOME: Einstellungen, Tastatur, Tastenkombinationen anzeigen und anpassen, Eigene Tastenkombinationen.
+KDE Plasma: Systemeinstellungen, Kurzbefehle, Neu hinzufügen, Befehl oder Skript.
+sway: bindsym Insert exec %1</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

@@ -298,6 +298,34 @@
         <source>Keyboard minus subtracts</source>
         <translation>El menos del teclado resta</translation>
     </message>
+    <message>
+        <source>Always on Top (this desktop does not offer it)</source>
+        <translation>Siempre visible (este escritorio no lo ofrece)</translation>
+    </message>
+    <message>
+        <source>Insert from Any Program...</source>
+        <translation>Insert desde cualquier programa...</translation>
+    </message>
+    <message>
+        <source>Here Insert hides the window only while it has the focus: this desktop lets no program watch a key for itself.
+
+To hide and show the window from any program, bind a key of the desktop to the command
+
+%1
+
+GNOME: Settings, Keyboard, View and Customise Shortcuts, Custom Shortcuts.
+KDE Plasma: System Settings, Shortcuts, Add New, Command or Script.
+sway: bindsym Insert exec %1</source>
+        <translation>Aquí Insert oculta la ventana solo mientras tiene el foco: este escritorio no deja que ningún programa vigile una tecla por sí mismo.
+
+Para ocultar y mostrar la ventana desde cualquier programa, asigne una tecla del escritorio a la orden
+
+%1
+
+GNOME: Configuración, Teclado, Ver y personalizar atajos, Atajos personalizados.
+KDE Plasma: Preferencias del sistema, Accesos rápidos, Añadir nuevo, Orden o script.
+sway: bindsym Insert exec %1</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

@@ -298,6 +298,34 @@
         <source>Keyboard minus subtracts</source>
         <translation>Le moins du clavier soustrait</translation>
     </message>
+    <message>
+        <source>Always on Top (this desktop does not offer it)</source>
+        <translation>Toujours au premier plan (ce bureau ne le propose pas)</translation>
+    </message>
+    <message>
+        <source>Insert from Any Program...</source>
+        <translation>Inser depuis tout programme...</translation>
+    </message>
+    <message>
+        <source>Here Insert hides the window only while it has the focus: this desktop lets no program watch a key for itself.
+
+To hide and show the window from any program, bind a key of the desktop to the command
+
+%1
+
+GNOME: Settings, Keyboard, View and Customise Shortcuts, Custom Shortcuts.
+KDE Plasma: System Settings, Shortcuts, Add New, Command or Script.
+sway: bindsym Insert exec %1</source>
+        <translation>Ici, Inser ne masque la fenêtre que lorsqu’elle a le focus : ce bureau ne laisse aucun programme surveiller une touche lui-même.
+
+Pour masquer et afficher la fenêtre depuis tout programme, associez une touche du bureau à la commande
+
+%1
+
+GNOME : Paramètres, Clavier, Afficher et personnaliser les raccourcis, Raccourcis personnalisés.
+KDE Plasma : Configuration du système, Raccourcis, Ajouter nouveau, Commande ou script.
+sway : bindsym Insert exec %1</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

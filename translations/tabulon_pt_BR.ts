@@ -298,6 +298,34 @@
         <source>Keyboard minus subtracts</source>
         <translation>O menos do teclado subtrai</translation>
     </message>
+    <message>
+        <source>Always on Top (this desktop does not offer it)</source>
+        <translation>Sempre visível (esta área de trabalho não oferece)</translation>
+    </message>
+    <message>
+        <source>Insert from Any Program...</source>
+        <translation>Insert de qualquer programa...</translation>
+    </message>
+    <message>
+        <source>Here Insert hides the window only while it has the focus: this desktop lets no program watch a key for itself.
+
+To hide and show the window from any program, bind a key of the desktop to the command
+
+%1
+
+GNOME: Settings, Keyboard, View and Customise Shortcuts, Custom Shortcuts.
+KDE Plasma: System Settings, Shortcuts, Add New, Command or Script.
+sway: bindsym Insert exec %1</source>
+        <translation>Aqui o Insert oculta a janela só enquanto ela tem o foco: esta área de trabalho não deixa nenhum programa observar uma tecla por si.
+
+Para ocultar e mostrar a janela de qualquer programa, associe uma tecla da área de trabalho ao comando
+
+%1
+
+GNOME: Configurações, Teclado, Ver e personalizar atalhos, Atalhos personalizados.
+KDE Plasma: Configurações do sistema, Atalhos, Adicionar novo, Comando ou script.
+sway: bindsym Insert exec %1</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

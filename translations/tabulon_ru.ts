@@ -298,6 +298,34 @@
         <source>Keyboard minus subtracts</source>
         <translation>Минус на клавиатуре вычитает</translation>
     </message>
+    <message>
+        <source>Always on Top (this desktop does not offer it)</source>
+        <translation>Поверх всех окон (этот рабочий стол так не умеет)</translation>
+    </message>
+    <message>
+        <source>Insert from Any Program...</source>
+        <translation>Insert из любой программы...</translation>
+    </message>
+    <message>
+        <source>Here Insert hides the window only while it has the focus: this desktop lets no program watch a key for itself.
+
+To hide and show the window from any program, bind a key of the desktop to the command
+
+%1
+
+GNOME: Settings, Keyboard, View and Customise Shortcuts, Custom Shortcuts.
+KDE Plasma: System Settings, Shortcuts, Add New, Command or Script.
+sway: bindsym Insert exec %1</source>
+        <translation>Здесь Insert скрывает окно, только пока оно в фокусе: этот рабочий стол не позволяет программе самой следить за клавишей.
+
+Чтобы скрывать и показывать окно из любой программы, назначьте в рабочем столе клавишу на команду
+
+%1
+
+GNOME: Настройки, Клавиатура, Просмотр и настройка комбинаций клавиш, Дополнительные комбинации клавиш.
+KDE Plasma: Параметры системы, Комбинации клавиш, Добавить, Команда или сценарий.
+sway: bindsym Insert exec %1</translation>
+    </message>
 </context>
 <context>
     <name>Tape</name>

@@ -1,17 +1,30 @@
 #include "shell/appearance/on_top.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace shell::appearance {
 
-OnTop::OnTop(QWidget& topLevel, QAction* onTopItem, bool& modelTick)
-    : window(topLevel), item(onTopItem), tick(modelTick) {
-    if (item != nullptr) {
-        item->setCheckable(true);
-        item->setChecked(tick);
-        clicks = QObject::connect(item, &QAction::triggered, item, [this] { onTop_triggered(); });
+bool displayKeepsAbove() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+OnTop::OnTop(QWidget& topLevel, QAction* onTopItem, bool& modelTick, bool displayKeeps)
+    : window(topLevel), item(onTopItem), tick(modelTick), keepsAbove(displayKeeps) {
+    if (item == nullptr) {
+        return;
     }
+    item->setCheckable(true);
+    if (!keepsAbove) {
+        item->setText(
+            QCoreApplication::translate("Menus", "Always on Top (this desktop does not offer it)"));
+        item->setEnabled(false);
+        return;
+    }
+    item->setChecked(tick);
+    clicks = QObject::connect(item, &QAction::triggered, item, [this] { onTop_triggered(); });
 }
 
 OnTop::~OnTop() {
@@ -23,7 +36,7 @@ bool OnTop::topmost() const {
 }
 
 void OnTop::setTopmost(bool on) {
-    if (topmost() == on) {
+    if (!keepsAbove || topmost() == on) {
         return;
     }
     const bool shown = window.isVisible();
@@ -43,6 +56,9 @@ void OnTop::onTop_triggered() {
 }
 
 void OnTop::apply() {
+    if (!keepsAbove) {
+        return;
+    }
     if (item != nullptr) {
         item->setChecked(tick);
     }

@@ -66,6 +66,16 @@ TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
     ASSERT_NE(hideKey, nullptr);
     EXPECT_FALSE(hideKey->global()); // offscreen: only while focused
     EXPECT_FALSE(hideKey->polling());
+    // so the Option menu tells how to bind a key of the desktop
+    QAction* hideKeyItem = window->action("mnuHideKey");
+    ASSERT_NE(hideKeyItem, nullptr);
+    EXPECT_TRUE(hideKeyItem->isVisible());
+    hideKeyItem->trigger();
+    auto* box = window->findChild<QMessageBox*>("hideKeyMessage");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->text().indexOf(QStringLiteral("\" --toggle")), -1) << box->text().toStdString();
+    EXPECT_NE(box->text().indexOf(QStringLiteral("bindsym Insert exec")), -1);
+    box->close();
 }
 
 TEST_F(Wired, StoredSchemeIsPaintedAndTicked) {

@@ -104,6 +104,34 @@ TEST_F(TopWindow, ClickAndApplyFollowTheModelsTick) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// Where the display keeps no window above (Wayland), the item says so and
+// ticks nothing, and no window is recreated (which would lose its place);
+// the stored tick is kept for a desktop that has it.
+TEST(OnTopWithoutKeepingAbove, TheItemSaysSoAndTheWindowStaysAsItIs) {
+    QWidget window{nullptr, Qt::FramelessWindowHint};
+    QAction item{"Always on &Top"};
+    bool tick = true; // as read from the settings
+    window.show();
+    const QWindow* handle = window.windowHandle();
+    const WId id = window.winId();
+    OnTop onTop{window, &item, tick, false};
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_NE(item.text(), "Always on &Top");
+    onTop.apply();
+    item.trigger();
+    {
+        const TopmostLift lift(&onTop); // a help box
+    }
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(onTop.ticked());
+    EXPECT_FALSE(onTop.topmost());
+    EXPECT_TRUE(tick);
+    EXPECT_EQ(window.windowHandle(), handle);
+    EXPECT_EQ(window.winId(), id);
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(TopWindow, LiftLowersATickedWindowWhileABoxIsOpen) {
     tick = true;
     onTop.apply();
