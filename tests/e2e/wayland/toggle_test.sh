@@ -31,7 +31,7 @@ as_user env QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN="$token" "$TABULON" --d
     >"$WORK/second.log" 2>&1 &
 SECOND=$!
 PIDS+=("$SECOND")
-wait_exit "$SECOND" "the second start"
+wait_exit "$SECOND" "the second start" "$WORK/second.log"
 poll 10 focused tabulon || fail "the second start did not bring the window forward"
 echo "a second start: the window has the focus"
 

@@ -156,9 +156,10 @@ focus_terminal() {
 }
 
 # The calculator natively, on the session's data folder; waits for its
-# window. Extra arguments go to tabulon.
+# window. Extra arguments go to tabulon, TABULON_ENV to its environment.
+TABULON_ENV=()
 start_tabulon() {
-    as_user env QT_QPA_PLATFORM=wayland QT_STYLE_OVERRIDE=Fusion \
+    as_user env QT_QPA_PLATFORM=wayland QT_STYLE_OVERRIDE=Fusion "${TABULON_ENV[@]}" \
         TABULON_WINDOW_MODULE="${TABULON_WINDOW_MODULE:-}" \
         "$TABULON" --data-dir "$DATA" "$@" >"$WORK/tabulon.log" 2>&1 &
     APP_PID=$!
@@ -178,9 +179,9 @@ pixel() { # FILE X Y
 }
 
 # The process ended by itself with status 0.
-wait_exit() { # PID WHAT
+wait_exit() { # PID WHAT LOG
     local pid=$1
     ended() { ! kill -0 "$pid" 2>/dev/null; }
-    poll 10 ended || fail "$2 did not end"
-    wait "$pid" || fail "$2 exited with $?"
+    poll 10 ended || fail "$2 did not end: $(cat "$3")"
+    wait "$pid" || fail "$2 exited with $?: $(cat "$3")"
 }
