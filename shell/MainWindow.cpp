@@ -29,6 +29,10 @@ MainWindow::MainWindow(calc::Form1& form, Platform& platform, SessionFolder& fol
     setObjectName("Form1");
     setWindowTitle(kWindowTitle);
     setAttribute(Qt::WA_QuitOnClose);
+    // Painted with alpha: the cut-away corners of the outline show what is
+    // behind the window, where the mask only shapes the input (Wayland) or
+    // is not drawn (XWayland).
+    setAttribute(Qt::WA_TranslucentBackground);
     platform_.attach(this);
 
     auto* layout = new QVBoxLayout(this);

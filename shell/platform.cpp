@@ -109,6 +109,18 @@ void QtWindowDrag::startDrag() {
     armedAt_ = pressedAt_;
 }
 
+void QtWindowDrag::startAtPress() {
+    if (suppressed_ || window_ == nullptr) {
+        return;
+    }
+    ++started_;
+    armed_ = false;
+    ++moves_;
+    if (window_->windowHandle() != nullptr) {
+        window_->windowHandle()->startSystemMove();
+    }
+}
+
 void QtWindowDrag::pointerMoved(Qt::MouseButtons buttons, const QPoint& globalPosition) {
     if (!armed_ || buttons == Qt::NoButton) {
         return;

@@ -41,13 +41,16 @@ class QtPrinter : public calc::Printer {
     QString pdfOutput_;
 };
 
-// A press arms the move; the platform's own move starts once the pointer
-// travels with the button held. Started at the press itself, the move
-// would take the release, and with it every click and double-click, from
-// the window.
+// On a tape line a press arms the move; the platform's own move starts once
+// the pointer travels with the button held. Started at the press itself,
+// the move would take the release, and with it the line's clicks and
+// double-clicks, from the window. The surface and the caption bar take no
+// click: there the move starts at the press, and follows the pointer's
+// whole motion.
 class QtWindowDrag : public calc::WindowDrag {
   public:
     void startDrag() override;
+    void startAtPress();
     void setWindow(QWidget* window) { window_ = window; }
     // While suppressed, a press arms nothing (its release must be seen).
     void setSuppressed(bool suppressed) { suppressed_ = suppressed; }

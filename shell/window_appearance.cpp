@@ -42,8 +42,14 @@ void MainWindow::loadKeyPictures() {
 
 void MainWindow::makeWindowShape() {
     adjustSize(); // the outer size the user will see
+    const QRegion outline = ap::applyWindowShape(*this);
     // The frame lies on the background at window coordinates, as they are.
-    client_->drawFrame(ap::frameOf(ap::applyWindowShape(*this), 3, 3), ap::frameColour());
+    client_->drawFrame(ap::frameOf(outline, 3, 3), ap::frameColour());
+    // The parts that reach a corner paint only inside the outline, so the
+    // corners stay clear on the translucent window.
+    for (QWidget* part : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(client_)}) {
+        part->setMask(outline.translated(-part->pos()) & part->rect());
+    }
 }
 
 void MainWindow::addTrayIcon() {

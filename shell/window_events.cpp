@@ -72,8 +72,8 @@ void MainWindow::connectControls() {
 
     // Any button pressed on the surface or the caption bar drags the window.
     connect(client_, &ClientArea::surfacePressed, this,
-            [this](Qt::MouseButton) { platform_.drag.startDrag(); });
-    connect(caption_, &CaptionBar::pressed, this, [this] { platform_.drag.startDrag(); });
+            [this](Qt::MouseButton) { platform_.drag.startAtPress(); });
+    connect(caption_, &CaptionBar::pressed, this, [this] { platform_.drag.startAtPress(); });
     connect(client_, &ClientArea::surfaceMoved, this,
             [this] { forward([this] { form_.Form_MouseMove(); }); });
 }

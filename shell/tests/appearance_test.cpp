@@ -52,6 +52,18 @@ TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
     EXPECT_FALSE(window->mask().isEmpty());
     EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(window->mask().contains(QPoint(window->width() / 2, window->height() / 2)));
+    // painted with alpha: the four corners are clear, the inside is not
+    EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+    const QImage shot = window->grab().toImage();
+    const int right = shot.width() - 1;
+    const int bottom = shot.height() - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom), QPoint(2, 1)}) {
+        EXPECT_EQ(qAlpha(shot.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, 1)), 255);
+    EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)), 255);
+    EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, bottom)), 255);
     EXPECT_EQ(background().pixelColor(100, 1), QColor(10, 0, 0));
     const QImage up = appearance::builtInKeyUp().toImage();
     for (int i = 0; i < 24; ++i) {

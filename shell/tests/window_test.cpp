@@ -399,7 +399,7 @@ TEST_F(TapeMouseTest, RightClickTransfersTheLinesExpression) {
     EXPECT_EQ(label("dey"), "12+345");
 }
 
-TEST_F(TapeMouseTest, TheMoveStartsWhenThePointerTravelsWithTheButtonHeld) {
+TEST_F(TapeMouseTest, ALinesMoveStartsWhenThePointerTravelsTheSurfacesAtThePress) {
     QWidget* dey4 = find("dey4");
     QTest::mouseClick(dey4, Qt::LeftButton, {}, cell(1));
     EXPECT_EQ(platform.drag.movesStarted(), 0) << "a click is no drag";
@@ -407,9 +407,12 @@ TEST_F(TapeMouseTest, TheMoveStartsWhenThePointerTravelsWithTheButtonHeld) {
     QTest::mouseMove(dey4, cell(6));
     EXPECT_EQ(platform.drag.movesStarted(), 1);
     QTest::mouseRelease(dey4, Qt::LeftButton, {}, cell(6));
+    // The surface takes no click: its move starts at the press, so the
+    // platform follows the pointer's whole motion.
     QTest::mousePress(find("clientArea"), Qt::RightButton, {}, QPoint(3, 3));
-    QTest::mouseMove(find("clientArea"), QPoint(30, 3));
     EXPECT_EQ(platform.drag.movesStarted(), 2) << "any button drags the surface";
+    QTest::mouseMove(find("clientArea"), QPoint(30, 3));
+    EXPECT_EQ(platform.drag.movesStarted(), 2);
     QTest::mouseRelease(find("clientArea"), Qt::RightButton, {}, QPoint(30, 3));
 }
 
