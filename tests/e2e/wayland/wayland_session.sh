@@ -98,6 +98,9 @@ default_border none
 default_floating_border none
 focus_follows_mouse no
 focus_on_window_activation focus
+# Natively only: an X server of its own would take a display number that
+# another test's Xvfb may be choosing at the same moment.
+xwayland disable
 for_window [app_id="tabulon"] floating enable
 $SWAY_EXTRA
 EOF
