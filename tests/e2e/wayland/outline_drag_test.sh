@@ -7,7 +7,7 @@ start_sway
 # The client's protocol log shows when the window asks sway for the move.
 TABULON_ENV=(WAYLAND_DEBUG=client)
 start_tabulon
-read -r x y w h <<<"$(rect_of tabulon)"
+read -r x y w h <<<"$(rect_of "$APP")"
 echo "the window at $x,$y, $w x $h"
 screenshot window
 
@@ -33,7 +33,7 @@ for _ in 1 2 3 4 5 6 7 8; do
     input move 15 10
 done
 input release left
-moved() { [[ "$(rect_of tabulon)" == "$((x + 120)) $((y + 80)) $w $h" ]]; }
-poll 10 moved || fail "after a drag of 120,80 the window is at $(rect_of tabulon), was $x $y $w $h"
+moved() { [[ "$(rect_of "$APP")" == "$((x + 120)) $((y + 80)) $w $h" ]]; }
+poll 10 moved || fail "after a drag of 120,80 the window is at $(rect_of "$APP"), was $x $y $w $h"
 echo "a drag of 120,80 moved the window by 120,80"
 echo "wayland outline and drag: passed"

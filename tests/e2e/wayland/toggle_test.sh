@@ -8,15 +8,15 @@ SWAY_EXTRA="bindsym Insert exec '$TABULON' --toggle --data-dir '$DATA'"
 start_sway
 start_terminal
 start_tabulon
-echo "the window shows: $(rect_of tabulon)"
+echo "the window shows: $(rect_of "$APP")"
 
 for press in 1 2 3 4 5 6 7 8 9 10; do
     focus_terminal
     input key Insert
     if ((press % 2)); then
-        poll 10 gone tabulon || fail "press $press: the window is still on the screen"
+        poll 10 gone "$APP" || fail "press $press: the window is still on the screen"
     else
-        poll 10 shown tabulon || fail "press $press: the window did not come back"
+        poll 10 shown "$APP" || fail "press $press: the window did not come back"
     fi
 done
 echo "ten presses of Insert in the terminal: ten toggles"
@@ -32,12 +32,12 @@ as_user env QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN="$token" "$TABULON" --d
 SECOND=$!
 PIDS+=("$SECOND")
 wait_exit "$SECOND" "the second start" "$WORK/second.log"
-poll 10 focused tabulon || fail "the second start did not bring the window forward"
+poll 10 focused "$APP" || fail "the second start did not bring the window forward"
 echo "a second start: the window has the focus"
 
 # Hidden, a second start shows it again.
 input key Insert
-poll 10 gone tabulon || fail "Insert did not hide the window"
+poll 10 gone "$APP" || fail "Insert did not hide the window"
 as_user env QT_QPA_PLATFORM=wayland "$TABULON" --data-dir "$DATA" >>"$WORK/second.log" 2>&1
-poll 10 shown tabulon || fail "a second start did not show the hidden window"
+poll 10 shown "$APP" || fail "a second start did not show the hidden window"
 echo "wayland toggle: passed"

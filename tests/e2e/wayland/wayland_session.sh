@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Wayland end-to-end tests: a private headless sway, the
 # calculator on it natively, a terminal to hold the focus, the input
 # client, pictures with grim, and clean-up of everything started here (by
@@ -20,8 +21,11 @@ if [[ $(id -u) -eq 0 ]]; then
     AS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
     chown 65534:65534 "$DATA" "$WORK/home" "$WORK/out" "$RUNTIME"
 fi
+# The window's app_id: the name of its desktop entry.
+APP=org.tabulon.Tabulon
 OUTPUT_W=1024
 OUTPUT_H=768
+# shellcheck disable=SC2034 # for the tests that source this
 BACKGROUND="51,102,153" # the output's background, #336699
 SWAY_PID=""
 APP_PID=""
@@ -91,6 +95,14 @@ rect_of() { nodes "$1" | head -n1 | jq -r '.rect | "\(.x) \(.y) \(.width) \(.hei
 # sway's extra configuration lines: set before start_sway.
 SWAY_EXTRA=""
 
+# sway answers on its socket.
+sway_up() {
+    local s
+    s=$(find "$RUNTIME" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n1)
+    [[ -n "$s" && -S "$RUNTIME/wayland-1" ]] || return 1
+    SWAYSOCK=$s WAYLAND_DISPLAY=wayland-1 as_user swaymsg -t get_outputs >/dev/null 2>&1
+}
+
 start_sway() {
     cat >"$WORK/sway.conf" <<EOF
 output HEADLESS-1 resolution ${OUTPUT_W}x${OUTPUT_H} position 0 0 bg #336699 solid_color
@@ -101,7 +113,7 @@ focus_on_window_activation focus
 # Natively only: an X server of its own would take a display number that
 # another test's Xvfb may be choosing at the same moment.
 xwayland disable
-for_window [app_id="tabulon"] floating enable
+for_window [app_id="$APP"] floating enable
 $SWAY_EXTRA
 EOF
     "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$RUNTIME" \
@@ -109,18 +121,11 @@ EOF
         DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
         sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
     SWAY_PID=$!
-    sway_up() {
-        local s
-        s=$(find "$RUNTIME" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n1)
-        [[ -n "$s" && -S "$RUNTIME/wayland-1" ]] || return 1
-        SWAYSOCK=$s WAYLAND_DISPLAY=wayland-1 as_user swaymsg -t get_outputs >/dev/null 2>&1
-    }
     poll 20 sway_up || fail "sway did not start: $(cat "$WORK/sway.log")"
     export SWAYSOCK WAYLAND_DISPLAY=wayland-1
     SWAYSOCK=$(find "$RUNTIME" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n1)
     # The input client answers each command once sway has it.
     coproc INPUT { as_user "$WL_INPUT" "$OUTPUT_W" "$OUTPUT_H" 2>"$WORK/input.log"; }
-    INPUT_PID=$INPUT_PID
     INPUT_IN=${INPUT[1]}
     INPUT_OUT=${INPUT[0]}
     local ready=""
@@ -159,14 +164,14 @@ focus_terminal() {
 }
 
 # The calculator natively, on the session's data folder; waits for its
-# window. Extra arguments go to tabulon, TABULON_ENV to its environment.
+# window. TABULON_ENV goes to its environment.
 TABULON_ENV=()
 start_tabulon() {
     as_user env QT_QPA_PLATFORM=wayland QT_STYLE_OVERRIDE=Fusion "${TABULON_ENV[@]}" \
         TABULON_WINDOW_MODULE="${TABULON_WINDOW_MODULE:-}" \
-        "$TABULON" --data-dir "$DATA" "$@" >"$WORK/tabulon.log" 2>&1 &
+        "$TABULON" --data-dir "$DATA" >"$WORK/tabulon.log" 2>&1 &
     APP_PID=$!
-    poll 30 shown tabulon || fail "no window"
+    poll 30 shown "$APP" || fail "no window"
 }
 
 # A picture of the whole output, copied out for the artifacts.
@@ -181,10 +186,11 @@ pixel() { # FILE X Y
     convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
 }
 
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # The process ended by itself with status 0.
 wait_exit() { # PID WHAT LOG
     local pid=$1
-    ended() { ! kill -0 "$pid" 2>/dev/null; }
-    poll 10 ended || fail "$2 did not end: $(cat "$3")"
+    poll 10 ended "$pid" || fail "$2 did not end: $(cat "$3")"
     wait "$pid" || fail "$2 exited with $?: $(cat "$3")"
 }
