@@ -151,6 +151,16 @@ TEST_F(LifecycleTest, ReopenWaitsForSaveWithExit) {
     EXPECT_TRUE(window->action("mnuReopen")->isEnabled());
 }
 
+TEST_F(LifecycleTest, AMissingAutosaveStartsWithTheIntroAndSaysWhy) {
+    ::testing::internal::CaptureStderr();
+    start("[Interface]\nreopentape=true\n");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("tabulon: the tape was not reopened: "), std::string::npos) << said;
+    EXPECT_NE(said.find("autosave.tbn is missing"), std::string::npos) << said;
+    EXPECT_EQ(form->tape.historyCount, 5);
+    EXPECT_EQ(label("dey2"), qText(tape::kCaptionDey2));
+}
+
 TEST_F(LifecycleTest, CloseBoxAndAltF4RunTheShutdown) {
     for (const char* path : {"closeBox", "Alt+F4"}) {
         SCOPED_TRACE(path);
