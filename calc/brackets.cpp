@@ -2,6 +2,7 @@
 
 #include "calc/key_table.h"
 #include "calc/line_text.h"
+#include "calc/typed_keys.h"
 #include "parser/number_text.h"
 
 #include <algorithm>
@@ -120,6 +121,7 @@ void Form1::otriz() {
         curNumber = curExpr;
         dey.caption = curExpr;
         Text1.text = curNumber;
+        digitKeysAsTyped(*this); // "5." becomes -5: the point may be typed again
         return;
     }
     const Text trimmed = controls::trim(curExpr);
@@ -135,6 +137,7 @@ void Form1::otriz() {
     curNumber = negated(curNumber);
     Text1.text = line::withBlank(curNumber);
     showCurrentLine();
+    digitKeysAsTyped(*this); // a sign put in after ")" leaves an operator
 }
 
 void Form1::cmdLSkobka_clicked() {

@@ -2,6 +2,7 @@
 
 #include "calc/key_table.h"
 #include "calc/line_text.h"
+#include "calc/typed_keys.h"
 #include "tape/numberAt.h"
 
 #include <algorithm>
@@ -22,7 +23,12 @@ void deleteOperator(Form1& form, char32_t c) {
     const auto at = static_cast<std::int16_t>(
         std::min<std::size_t>(before, std::numeric_limits<std::int16_t>::max()));
     const Text n = tape::numberAt(form.curExpr, at);
-    if (n != U"0") {
+    if (line::isOneOf(form.curExpr[before - 1], U"+-*/()")) {
+        // No number ends there (the sign of "5/-", a closed bracket): none
+        // is being typed, as when that character was typed. A point then
+        // starts one, and a digit after ")" multiplies.
+        form.curNumber.clear();
+    } else if (n != U"0") {
         form.curNumber = controls::trim(n);
     } else if (before == 1) {
         form.curNumber = line::withBlank(Text(1, c));
@@ -32,7 +38,7 @@ void deleteOperator(Form1& form, char32_t c) {
             form.curNumber.insert(form.curNumber.begin(), form.curExpr[p - 1]);
         }
     }
-    form.Text1.text = line::withBlank(form.curNumber);
+    form.Text1.text = form.curNumber.empty() ? Text(U"0 ") : line::withBlank(form.curNumber);
     line::dropLast(form.curExpr);
     form.showCurrentLine();
 }
@@ -93,10 +99,6 @@ void Form1::Backspace() {
             }
             showCurrentLine();
             Text1.text = line::withBlank(curNumber);
-        } else if (controls::isDigit(c) || c == U'.' ||
-                   (c == U'E' && (controls::isDigit(before) || before == U'.'))) {
-            // E: the exponent mark of a picked result such as 1.5E+20
-            deleteDigitOrPoint(*this, c);
         } else if (c == U'(') {
             curNumber = U"(";
             line::dropLast(curExpr);
@@ -104,6 +106,11 @@ void Form1::Backspace() {
             Text1.text = U"( ";
             inBracket = false;
             --openBrackets;
+        } else {
+            // A digit, a point, or any character a paste or a tape line
+            // brought (",", a letter, an exponent's "E"): no line is left
+            // that Del cannot shorten.
+            deleteDigitOrPoint(*this, c);
         }
     }
     if (curExpr.empty()) {
@@ -113,9 +120,12 @@ void Form1::Backspace() {
         inBracket = false;
         openBrackets = 0;
         applyKeys(*this, Situation::DeletedAll);
-        return;
+    } else {
+        switchKeysAfterDeletion(*this);
     }
-    switchKeysAfterDeletion(*this);
+    // "0" and "." as typing the line that is left would have them, which
+    // a number's last point or an operator's zero rule alone cannot know.
+    digitKeysAsTyped(*this);
 }
 
 void Form1::CE_clicked() {

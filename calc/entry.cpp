@@ -2,6 +2,7 @@
 
 #include "calc/key_table.h"
 #include "calc/line_text.h"
+#include "calc/typed_keys.h"
 
 namespace calc {
 
@@ -43,7 +44,10 @@ void Form1::Zifra_clicked(int index) {
 }
 
 void Form1::toch() {
-    if (controls::contains(curNumber, U'.')) {
+    // The number the line ends with has the say: curNumber may hold more
+    // (a deleted operator's line back to its bracket, such as "2.5/0").
+    const Text ending = typedNumber(curExpr);
+    if (controls::contains(ending.empty() ? curNumber : ending, U'.')) {
         applyKeys(*this, Situation::PointRefused);
         return;
     }

@@ -84,7 +84,8 @@ void restoreLine(Form1& f, const LineState& s) {
 std::size_t heapBytes(const LineState& s) {
     return heapBytes(s.curExpr) + heapBytes(s.curNumber) + heapBytes(s.pickedNumber) +
            heapBytes(s.text1) + heapBytes(s.dey) + heapBytes(s.recall.saved) +
-           heapBytes(s.recall.entryText) + heapBytes(s.recall.number);
+           heapBytes(s.recall.entryText) + heapBytes(s.recall.number) +
+           heapBytes(s.recall.savedNumber) + s.recall.savedKeys.capacity() / 8;
 }
 
 std::size_t heapBytes(const tape::Tape::View& v) {

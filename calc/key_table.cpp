@@ -39,7 +39,7 @@ constexpr std::size_t kColumns = 10;
 constexpr Row kTable[] = {
     // columns: Zifra(0) tochka operators ( ) +/- 1/x Del =,=C ?
     {Situation::Start,             "-+-+-++-++"},
-    {Situation::New,               "++-+-..-.+"},
+    {Situation::New,               "-+-+-..-.+"},
     {Situation::Picked,            "..+..+.++."},
     {Situation::BracketsCounted,   "....b....."},
     {Situation::Clear,             "-+-+-..-.+"},
@@ -48,12 +48,12 @@ constexpr Row kTable[] = {
     {Situation::PointAdded,        "+-.....+.."},
     {Situation::PointRefused,      ".-........"},
     {Situation::Operator,          "-+-..-+..+"},
-    {Situation::OpenBracket,       ".+-.n..+.."},
-    {Situation::CloseBracket,      "...+n.-..."},
+    {Situation::OpenBracket,       "-+-.n..+.."},
+    {Situation::CloseBracket,      ".+.+n.-..."},
     {Situation::Reciprocal,        "-+-......+"},
     {Situation::SignNotChanged,    ".........+"},
     {Situation::Equal,             "..e+b....."},
-    {Situation::EqualClear,        ".+-+-..-.."},
+    {Situation::EqualClear,        "-+-+-..-.."},
     {Situation::DeletedAll,        "-.-+-..-.."},
     {Situation::DeletedToOperator, "..-ui.+..+"},
     {Situation::DeletedToDigit,    "..+ui++.+-"},
@@ -61,6 +61,9 @@ constexpr Row kTable[] = {
     {Situation::DeletedToOther,    "...ui....."},
 };
 // clang-format on
+// "(", "= C" and New switch "0" off, as "C" does: no number begins with a
+// zero by key. ")" switches "." on: a point after it starts a number
+// ("*0."). So the keys after any key are those of typing the line afresh.
 
 static_assert([] {
     for (const Row& row : kTable) {

@@ -1,6 +1,7 @@
 // Up and Down: the expressions of the tape walked onto the current line.
 #include "calc/Form1.h"
 #include "calc/line_text.h"
+#include "calc/typed_keys.h"
 
 #include <algorithm>
 
@@ -59,6 +60,10 @@ bool walking(const Form1& f) {
 void recallEntry(Form1& f, int index) {
     const Text& entry = f.tape.history[static_cast<std::size_t>(index)];
     f.takeExpression(entry);
+    // The number and the keys as typing the expression would leave them:
+    // operators, Del and ")" follow its end, not the line it replaced.
+    f.curNumber = typedNumber(f.curExpr);
+    keysAsTyped(f);
     followView(f.tape, index);
     RecallWalk& r = f.recall;
     r.entry = index;
@@ -80,7 +85,9 @@ void Form1::recallUp() {
     }
     if (!onWalk) {
         recall.saved = curExpr;
-        recall.savedBrackets = {openBrackets, inBracket, cmdRSkobka.enabled};
+        recall.savedBrackets = {openBrackets, inBracket};
+        recall.savedNumber = curNumber;
+        recall.savedKeys = keyStates(*this);
     }
     recallEntry(*this, index);
 }
@@ -95,9 +102,10 @@ void Form1::recallDown() {
         return;
     }
     curExpr = recall.saved;
+    curNumber = recall.savedNumber;
     openBrackets = recall.savedBrackets.openBrackets;
     inBracket = recall.savedBrackets.inBracket;
-    cmdRSkobka.enabled = recall.savedBrackets.rightBracket;
+    setKeyStates(*this, recall.savedKeys);
     showCurrentLine();
     recall = {};
 }

@@ -4,6 +4,7 @@
 #include "controls/text.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace calc {
 
@@ -16,9 +17,10 @@ struct RecallWalk {
     struct Brackets {
         std::int16_t openBrackets = 0;
         bool inBracket = false;
-        bool rightBracket = false; // cmdRSkobka enabled
         bool operator==(const Brackets&) const = default;
-    } savedBrackets;          // and its bracket bookkeeping
+    } savedBrackets;            // and its bracket bookkeeping
+    controls::Text savedNumber; // curNumber and the keys before the first Up
+    std::vector<bool> savedKeys;
     controls::Text entryText; // the entry as it was recalled
     // What the last Up or Down left; the line is the entry before its "=".
     controls::Text number;

@@ -3,9 +3,12 @@
 // Backspace, Exactness items, pastes of any text, mouse actions over the
 // tape and the current line, scroll-bar moves, Up and Down, the wheel, New
 // and Open of any bytes. After every event the rules a user relies on must
-// hold; a broken one aborts with the event that broke it.
+// hold; a broken one aborts with the event that broke it. Among them: Del
+// shortens any line, and on a line the keys built, "0" and "." stand as
+// typing that line afresh leaves them.
 #include "calc/Form1.h"
 #include "calc/key_list.h"
+#include "calc/typed_keys.h"
 #include "tape/clsDialog.h"
 
 #include <cstddef>
@@ -138,6 +141,21 @@ const char* broken(const calc::Form1& f, bool keysOnly, bool digitGrew, std::siz
     return keysOnly ? bracketFault(f) : nullptr;
 }
 
+// "0" and "." against typing the line afresh, on a non-empty line of the
+// keys' characters; nullptr when they agree.
+const char* digitKeysFault(calc::Form1& f) {
+    if (f.curExpr.empty() || f.curExpr.find_first_not_of(U"0123456789.+-*/()") != Text::npos) {
+        return nullptr;
+    }
+    const bool zero = f.Zifra[0].enabled;
+    const bool point = f.tochka.enabled;
+    const std::vector<bool> keys = calc::keyStates(f);
+    calc::digitKeysAsTyped(f);
+    const bool agree = f.Zifra[0].enabled == zero && f.tochka.enabled == point;
+    calc::setKeyStates(f, keys);
+    return agree ? nullptr : "\"0\" or \".\" differs from typing the line afresh";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -151,13 +169,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto& keys = calc::onScreenKeys();
     Input in(data, size);
-    bool keysOnly = true; // the line holds only what the keys built
+    bool keysOnly = true;  // the line holds only what the keys built
+    bool typedOnly = true; // and the keys stand as the keys left them
     for (int event = 0; in.more() && event < 400; ++event) {
         const Text lineText = f.curExpr;
         const std::size_t lineBefore = lineText.size();
         const std::size_t numberBefore = f.curNumber.size();
         bool digit = false;
-        bool taken = false; // the line took in text from outside
+        bool deletes = false; // Del, Esc or Backspace ran
+        bool keyEvent = true; // a key, typed or clicked
+        bool taken = false;   // the line took in text from outside
         const int kind = in.number(20);
         switch (kind) {
         case 0:
@@ -168,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 in.number(static_cast<int>(calc::kOnScreenKeyCount)))];
             digit = key.name.rfind("Zifra", 0) == 0;
             if (key.model(f).enabled) {
+                deletes = key.name == "CE";
                 key.click(f);
             }
             break;
@@ -176,6 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 5: {
             const char32_t c = typed(in);
             digit = c >= U'0' && c <= U'9';
+            deletes = c == U'\b';
             f.KeyPress(c);
             break;
         }
@@ -183,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             f.Command7_clicked(); // Enter
             break;
         case 7:
+            deletes = true;
             f.Command6_clicked(); // Esc
             break;
         case 8:
@@ -191,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 9:
             clipboard.content = controls::fromUtf8(in.bytes());
             f.mnuPaste_clicked();
+            keyEvent = false;
             // Brackets a paste brings are counted; without any, the line's
             // bookkeeping stays what it was.
             taken = clipboard.content.find_first_of(U"()") != Text::npos;
@@ -207,6 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 12: {
             const int N = 2 + in.number(5);
             const int button = in.number(3);
+            keyEvent = false;
             if (button == 0) {
                 f.deyN_MouseUp(N, calc::MouseButton::Left); // a double-click
                 taken = f.pickedNumber.find_first_of(U"()") != Text::npos;
@@ -219,6 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 13:
+            keyEvent = false;
             f.dey_MouseDown(calc::MouseButton::Left);
             taken = f.pickedNumber.find_first_of(U"()") != Text::npos;
             break;
@@ -251,13 +278,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (f.curExpr.empty() && f.openBrackets == 0) {
             keysOnly = true;
         }
+        // A pick or a paste leaves the keys as they were, for a line they
+        // did not build; "C", "= C" or a Del that empties it starts afresh.
+        if (!keyEvent && f.curExpr != lineText) {
+            typedOnly = false;
+        } else if (keyEvent && f.curExpr.empty()) {
+            typedOnly = true;
+        }
         if (std::getenv("FORM_FUZZ_TRACE") != nullptr) {
             std::fprintf(stderr, "%d: kind %d -> \"%s\" number \"%s\" open %d in %d\n", event, kind,
                          controls::toUtf8(f.curExpr).c_str(), controls::toUtf8(f.curNumber).c_str(),
                          f.openBrackets, f.inBracket);
         }
         const bool digitGrew = digit && f.curExpr.size() > lineBefore;
-        if (const char* why = broken(f, keysOnly, digitGrew, lineBefore, numberBefore)) {
+        const char* why = broken(f, keysOnly, digitGrew, lineBefore, numberBefore);
+        if (why == nullptr && deletes && lineBefore > 0 && f.curExpr.size() >= lineBefore) {
+            why = "Del left the line as long as it was";
+        }
+        if (why == nullptr && typedOnly) {
+            why = digitKeysFault(f);
+        }
+        if (why != nullptr) {
             std::fprintf(stderr, "form_fuzz: %s after event %d (kind %d); line \"%s\"\n", why,
                          event, kind, controls::toUtf8(f.curExpr).c_str());
             std::abort();

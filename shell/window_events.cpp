@@ -231,8 +231,9 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
     case Qt::Key_Backspace:
         forward([this] { (void)form_.KeyPress(U'\b'); });
         return true;
-    case Qt::Key_Delete: // an editing key, not a character, though X11 gives it DEL
-        return false;
+    case Qt::Key_Delete: // "C", though X11 gives it the character DEL
+        forward([this] { form_.C_clicked(); });
+        return true;
     case Qt::Key_F9: // the sign key, while the keyboard minus subtracts
         if (event->modifiers() == Qt::NoModifier) {
             bool used = false;

@@ -38,13 +38,21 @@ TEST(Brackets, OpenAndClose) {
         {"operator after a bracket", "( 2 ) +", {.expr = "(2)+"}},
         {"New forgets an open bracket",
          "( ( New",
-         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "++-+-++-++"}},
+         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "-+-+-++-++"}},
         {"after New a deleted operator enables no close",
          "( New 1 / Del",
-         {.expr = "1", .openBrackets = 0, .inBracket = 0, .keys = "-+++-++++-"}},
+         {.expr = "1", .openBrackets = 0, .inBracket = 0, .keys = "++++-++++-"}},
         {"New after a Del that switched ( off",
          "( 2 ) Del New",
-         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "++-+-++-++"}},
+         {.expr = "", .openBrackets = 0, .inBracket = 0, .keys = "-+-+-++-++"}},
+        // "0" goes off at "(" and "." on at ")" whatever came before, so the
+        // keys are those of typing the line afresh
+        {"no zero begins a number after a digit's bracket",
+         "2 (",
+         {.expr = "2*(", .keys = "-+-++++++-"}},
+        {"a point after the bracket of a number with one",
+         "( 5 . 2 ) .",
+         {.expr = "(5.2)*0.", .number = "0."}},
     };
     runTable(cases);
 }
@@ -53,12 +61,14 @@ TEST(SignChange, Table) {
     const Case cases[] = {
         {"whole number", "5 +/-", {.expr = "-5", .number = "-5", .text1 = "-5", .dey = "-5"}},
         {"whole number back", "5 +/- +/-", {.expr = "5", .number = "5", .text1 = "5"}},
-        {"whole number with a point", "5 . +/-", {.expr = "-5", .number = "-5"}},
+        {"whole number with a point",
+         "5 . +/-",
+         {.expr = "-5", .number = "-5", .keys = "++++-++++-"}},
         {"fraction", ". 5 +/-", {.expr = "-0.5", .number = "-0.5"}},
         {"open bracket", "( +/-", {.expr = "-(", .dey = "-("}},
         {"open bracket back", "( +/- +/-", {.expr = "(", .dey = "("}},
         {"open bracket with the bracket left in the number by deletions",
-         "( 8 k:- k:< k:0 Esc Del k:-",
+         "( 8 k:- k:< Del k:-",
          {.expr = "-(", .openBrackets = 1, .inBracket = 1}},
         {"plus becomes minus", "5 + 3 +/-", {.expr = "5-3", .number = "-3", .text1 = "-3 "}},
         {"minus becomes plus", "5 - 3 +/-", {.expr = "5+3", .number = "-3"}},

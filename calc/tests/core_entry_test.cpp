@@ -22,7 +22,6 @@ TEST(Entry, DigitsPointAndOperators) {
         {"dangling point dropped", "5 . +", {.expr = "5+", .dey = "5+"}},
         {"times", "5 X", {.expr = "5*"}},
         {"divide", "5 /", {.expr = "5/"}},
-        {"lone zero replaced", "2 + 3 =C 0 5", {.expr = "5", .number = "5"}},
         {"reciprocal first", "1/x 4", {.expr = "1/4", .number = "4"}},
         {"reciprocal in a sum", "2 + 1/x 4", {.expr = "2+1/4"}},
         {"reciprocal after a digit appends",
@@ -112,6 +111,19 @@ TEST(Entry, OperationsOnAnEmptyLineStayConsistent) {
         calc.check({.expr = row.expr, .dey = row.expr, .openBrackets = row.openBrackets}, row.name);
         EXPECT_FALSE(calc.form.inBracket && row.openBrackets == 0) << row.name;
     }
+}
+
+// A lone "0" (no key leaves one on an empty line now; a recalled or opened
+// tape line can) gives way to the mouse digit, not to the keyboard's.
+TEST(Entry, ALoneZeroGivesWayToTheMouseDigitOnly) {
+    Calculator mouse;
+    mouse.setLine("0", "0");
+    mouse.form.Zifra_clicked(5);
+    mouse.check({.expr = "5", .number = "5"}, "mouse");
+    Calculator keyboard;
+    keyboard.setLine("0", "0");
+    keyboard.form.KeyPress(U'5');
+    keyboard.check({.expr = "05", .number = "05"}, "keyboard");
 }
 
 } // namespace

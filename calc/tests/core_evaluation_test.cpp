@@ -102,7 +102,7 @@ TEST(EqualClear, Table) {
           .dey = "",
           .openBrackets = 0,
           .inBracket = 0,
-          .keys = "++-+-++-+-",
+          .keys = "-+-+-++-+-",
           .beeps = 4,
           .lastLine = "2+3=5",
           .historyCount = 6}},
@@ -119,7 +119,7 @@ TEST(EqualClear, Table) {
          "1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 =C 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + "
          "1 + 1 + 1 + 1 + 1 + 1 =C",
          {.historyCount = 6}},
-        {"keyboard zero kept after =C", "2 =C k:05", {.expr = "05", .number = "05"}},
+        {"no zero begins the next line", "2 =C k:05", {.expr = "5", .number = "5"}},
     };
     runTable(cases);
 }

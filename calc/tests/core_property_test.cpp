@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 
 #include "calc/key_list.h"
+#include "calc/typed_keys.h"
 
 #include "tape/numberAt.h"
 
@@ -83,6 +84,29 @@ std::string broken(const Form1& f) {
     return {};
 }
 
+// "0" and "." as typing the line afresh leaves them; "" when they are. The
+// empty line keeps what "C", "= C" and Del leave.
+std::string digitKeysFault(Form1& f) {
+    if (f.curExpr.empty()) {
+        return {};
+    }
+    const bool zero = f.Zifra[0].enabled;
+    const bool point = f.tochka.enabled;
+    const std::vector<bool> keys = keyStates(f);
+    digitKeysAsTyped(f);
+    const bool typedZero = f.Zifra[0].enabled;
+    const bool typedPoint = f.tochka.enabled;
+    setKeyStates(f, keys);
+    if (zero != typedZero) {
+        return std::string("\"0\" is ") + (zero ? "on" : "off") + " on \"" + utf8(f.curExpr) + "\"";
+    }
+    if (point != typedPoint) {
+        return std::string("\".\" is ") + (point ? "on" : "off") + " on \"" + utf8(f.curExpr) +
+               "\"";
+    }
+    return {};
+}
+
 constexpr std::u32string_view kTyped = U"0123456789.+-*/() =\bx";
 
 // Runs a seeded random sequence; returns the first broken rule with the
@@ -93,9 +117,12 @@ std::string runSequence(Calculator& calc, std::uint32_t seed, int events) {
     const auto& keys = presses();
     for (int n = 0; n < events; ++n) {
         Form1& f = calc.form;
+        const std::size_t before = f.curExpr.size();
+        bool deletes = false;
         if (random() % 3 == 0) {
             const char32_t c = kTyped[random() % kTyped.size()];
             trail += " k:" + (c == U'\b' ? std::string("<") : utf8(Text(1, c)));
+            deletes = c == U'\b';
             f.KeyPress(c);
         } else {
             std::vector<const Press*> enabled;
@@ -106,9 +133,16 @@ std::string runSequence(Calculator& calc, std::uint32_t seed, int events) {
             }
             const Press& k = *enabled[random() % enabled.size()];
             trail += " " + k.name;
+            deletes = k.name == "Del" || k.name == "Esc";
             k.click(f);
         }
-        const std::string why = broken(f);
+        std::string why = broken(f);
+        if (why.empty()) {
+            why = digitKeysFault(f);
+        }
+        if (why.empty() && deletes && before > 0 && f.curExpr.size() >= before) {
+            why = "Del left \"" + utf8(f.curExpr) + "\" as long as it was";
+        }
         if (!why.empty()) {
             return why + " (seed " + std::to_string(seed) + ", after" + trail + ")";
         }

@@ -61,7 +61,7 @@ TEST(Recall, WalksTheTapeAndComesBack) {
     runRows({
         {"Up takes the newest expression onto the line",
          "k:2+3_ k:4*5_ Up",
-         {.expr = "4*5", .number = "", .text1 = "20 ", .dey = "4*5", .historyCount = 7}},
+         {.expr = "4*5", .number = "5", .text1 = "20 ", .dey = "4*5", .historyCount = 7}},
         {"each further Up goes one entry back", "k:2+3_ k:4*5_ Up Up", {.expr = "2+3"}},
         {"Up at the oldest expression stays there", "k:2+3_ k:4*5_ Up Up Up Up", {.expr = "2+3"}},
         {"Down goes one entry forward", "k:2+3_ k:4*5_ Up Up Down", {.expr = "4*5"}},
@@ -171,8 +171,8 @@ TEST(Recall, APreviewWithTheMouseKeepsTheWalk) {
 }
 
 // Up, Down, the copies and the wheel change only the line (Up and Down) or
-// the view: the number, Text1, the keys, the beeps and the tape stay as
-// they were, and so do the brackets unless the line changed (see below).
+// the view: Text1, the beeps and the tape stay as they were, and so do the
+// number, the keys and the brackets unless the line changed (see below).
 TEST(BesideKeys, LeaveTheRestAsItWas) {
     const char* prefixes[] = {"", "k:2+3_ k:4*5_", "k:2+3_ k:(7+1", "k:1.5*2= k:-"};
     const char* sequences[] = {"Up",     "Up Up",        "Up Down", "Up Up Down Down",
@@ -196,8 +196,8 @@ TEST(BesideKeys, LeaveTheRestAsItWas) {
             const Text line = f.curExpr;
             calc.run(keys);
             SCOPED_TRACE(std::string(prefix) + " then " + keys);
-            if (f.curExpr != line && brackets != 0) {
-                continue; // a recalled line brings its own brackets
+            if (f.curExpr != line) {
+                continue; // a recalled line brings its own number, keys and brackets
             }
             EXPECT_EQ(keyStates(f), keyState);
             EXPECT_EQ(f.curNumber, number);
@@ -221,6 +221,39 @@ TEST(BesideKeys, ARecalledLineBringsItsBrackets) {
     calc.check({.expr = "2+3", .openBrackets = 0, .inBracket = 0, .keys = "++++-+++++"}, "Up");
     calc.run("Down");
     calc.check({.expr = "(7+1", .openBrackets = 1, .inBracket = 1, .keys = "++++++++++"}, "Down");
+}
+
+// A recalled line leaves the number and every key as typing it from an
+// empty line does, whatever the line before it left: Space (which ends a
+// line with its operators off), "C", a bracket or a point.
+TEST(Recall, LeavesTheKeysOfTypingTheLine) {
+    // lines the tape keeps as typed: brackets closed, no operator at the end
+    const char* typed[] = {"k:250+100", "k:2*(3+4)", "k:(5)*3", "k:5.2+3", "k:7.5", "k:.5",
+                           "k:(2+3)",   "k:1+.",     "k:5*3-",  "k:(2).5", "k:(2)3"};
+    const char* before[] = {"k:_", "C", "k:(", "k:8.", "k:6*"};
+    for (const char* keys : typed) {
+        Calculator fresh;
+        fresh.run(keys);
+        for (const char* last : before) {
+            Calculator calc;
+            calc.run(std::string(keys) + " Enter C " + last + " Up");
+            calc.check({.expr = utf8(fresh.form.curExpr).c_str(),
+                        .number = utf8(fresh.form.curNumber).c_str(),
+                        .openBrackets = fresh.form.openBrackets,
+                        .inBracket = fresh.form.inBracket ? 1 : 0,
+                        .keys = keyStates(fresh.form).c_str()},
+                       std::string(keys) + " recalled after " + last);
+        }
+    }
+}
+
+TEST(Recall, GoesOnFromARecalledLineAsFromATypedOne) {
+    runRows({
+        {"from an empty line the operators are on",
+         "k:250+100_ k:_ Up k:+1 Enter",
+         {.expr = "250+100+1", .lastLine = "250+100+1=351"}},
+        {"Del and the zero too", "k:250+100_ C Up Del Del k:05 Enter", {.lastLine = "250+105=355"}},
+    });
 }
 
 TEST(Copy, PutsTheShownNumberOrTheNewestLineOnTheClipboard) {

@@ -84,7 +84,7 @@ TEST_F(TapeCommands, NewResetsTheTapeToTheIntroBlock) {
     form->tape.VSl1.setValue(7);
     form->tape.sdey2.setValue(12);
     form->cmdPlus.enabled = true;
-    form->Zifra[0].enabled = false;
+    form->Zifra[0].enabled = true;
 
     form->mnuNew_clicked();
 
@@ -104,12 +104,11 @@ TEST_F(TapeCommands, NewResetsTheTapeToTheIntroBlock) {
     EXPECT_EQ(form->Text1.text, U"0 ");
     EXPECT_EQ(form->exactness, 10);
     for (auto* key : {&form->cmdMinus, &form->cmdDelen, &form->cmdPlus, &form->cmdProizv,
-                      &form->cmdRSkobka, &form->CE}) {
-        EXPECT_FALSE(key->enabled);
+                      &form->cmdRSkobka, &form->CE, &form->Zifra[0]}) {
+        EXPECT_FALSE(key->enabled); // "0" too: no number begins with it, as after "C"
     }
     EXPECT_TRUE(form->tochka.enabled);
     EXPECT_TRUE(form->Command4.enabled);
-    EXPECT_TRUE(form->Zifra[0].enabled);
     // No bracket is open any more, as after "C".
     EXPECT_FALSE(form->inBracket);
     EXPECT_EQ(form->openBrackets, 0);

@@ -164,16 +164,18 @@ TEST_F(WindowTest, RefusedZeroGoesOnToTheFocusedEditBox) {
     EXPECT_EQ(qText(form->Text1.text), text1()); // the model follows the edit box
 }
 
-// Delete carries no character (X11 gives it the text DEL): the edit box
-// takes it as its own editing key and the calculator never sees it.
-TEST_F(WindowTest, DeleteKeyEditsTheEditBoxAndSkipsTheKeyPreview) {
-    type("78");
+// Delete clears the line as "C" does (X11 gives it the text DEL, which is
+// no character of the calculator): a pasted line no other key can shorten
+// goes at once.
+TEST_F(WindowTest, DeleteKeyClearsTheLineAsC) {
+    type("7(8");
     auto* edit = find<QLineEdit>("Text1");
     edit->setCursorPosition(0);
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
-    EXPECT_EQ(form->curExpr, U"78");
-    EXPECT_EQ(text1(), "8 ");
-    EXPECT_EQ(qText(form->Text1.text), "8 ");
+    EXPECT_EQ(form->curExpr, U"");
+    EXPECT_EQ(form->openBrackets, 0);
+    EXPECT_EQ(text1(), "0 ");
+    EXPECT_FALSE(form->CE.enabled);
 }
 
 TEST_F(WindowTest, KeysReachThePreviewWhileAnotherWindowIsActive) {
