@@ -67,9 +67,11 @@ class Form1 {
     std::int32_t Width = 0; // 0: the design width
     std::int32_t ScaleHeight = 4485;
 
-    // The parser's message when "=" or "= C" could not evaluate the text;
-    // the window shows it and clears it.
+    // Why "=" or "= C" could not evaluate the line, in the user's words, and
+    // the 1-based character of curExpr it points at (0: none). The window
+    // shows it until the next key.
     Text syntaxError;
+    std::size_t syntaxErrorAt = 0;
 
     // font, always on top, colour, autostart, Save with Exit; the menus show
     // and change them, the settings file keeps them between sessions

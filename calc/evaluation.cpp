@@ -1,9 +1,9 @@
 #include "calc/Form1.h"
 
 #include "calc/evaluate_text.h"
+#include "calc/failure_reason.h"
 #include "calc/key_table.h"
 #include "calc/line_text.h"
-#include "controls/translate.h"
 
 namespace calc {
 
@@ -97,32 +97,31 @@ void restore(Form1& form, const Saved& saved) {
     form.dey.caption = saved.dey;
 }
 
-// Why the window cannot give the text a value; "" when it can. A name that
-// is no function, constant or unit is a variable, and nothing in the window
-// sets one.
-Text failure(const Form1& form, Evaluation::Status status) {
-    if (status != Evaluation::Status::Ok) {
-        return controls::fromUtf8(form.parser.ErrorDescription());
-    }
-    if (form.parser.VarTop() >= 1) {
-        return controls::fill(TABULON_TR("Calculator", "unknown name: %1"),
-                              {controls::fromUtf8(form.parser.VarName(1))});
-    }
-    return {};
-}
-
 // Evaluates the tidied line. False, with everything as saved and the
 // reason in syntaxError, when it has no value: a syntax error, a failed
 // evaluation (division by zero, overflow, a domain error) or an unknown
-// name.
+// name (a name that is no function, constant or unit is a variable, and
+// nothing in the window sets one).
 bool evaluate(Form1& form, const Saved& saved, Text& line, Text& result) {
     form.syntaxError.clear();
+    form.syntaxErrorAt = 0;
     const Evaluation value = EvaluateText(form.parser, form.curExpr);
-    Text why = failure(form, value.status);
-    if (value.status != Evaluation::Status::Ok || !why.empty()) {
+    if (value.status != Evaluation::Status::Ok || form.parser.VarTop() >= 1) {
+        // The engine was given the line without its leading blanks.
+        const std::size_t blanks =
+            std::min(form.curExpr.find_first_not_of(U' '), form.curExpr.size());
+        FailureReason why = failureReason(form.parser, value.status,
+                                          std::u32string_view(form.curExpr).substr(blanks));
+        if (why.position != 0) {
+            why.position += blanks;
+        }
         restore(form, saved);
-        form.syntaxError =
-            why.empty() ? TABULON_TR("Calculator", "no finite value") : std::move(why);
+        // The closing brackets added for the evaluation are no place of the line.
+        if (why.position > form.curExpr.size()) {
+            why.position = 0;
+        }
+        form.syntaxError = reasonText(why);
+        form.syntaxErrorAt = why.position;
         return false;
     }
     result = RoundResult(value.text, form.exactness);

@@ -6,13 +6,12 @@
 #include "shell/platform.h"
 #include "shell/qt_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTextDocument>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -95,6 +94,12 @@ void MainWindow::forward(const std::function<void()>& handler) {
     refresh();
 }
 
+void MainWindow::forwardKey(const std::function<void()>& handler) {
+    form_.syntaxError.clear();
+    form_.syntaxErrorAt = 0;
+    forward(handler);
+}
+
 void MainWindow::applyClientSize() {
     const Twips twips = Twips::forScreen(this);
     const int width = form_.Width > 0 ? form_.Width : kClientWidth;
@@ -163,8 +168,7 @@ void MainWindow::refresh() {
     Command7_->setEnabled(form_.Command7.enabled);
 
     const QString text = qText(form_.Text1.text);
-    const bool textChanged = Text1_->text() != text;
-    if (textChanged) {
+    if (Text1_->text() != text) {
         const QSignalBlocker blocker(Text1_);
         Text1_->setText(text);
     }
@@ -177,7 +181,6 @@ void MainWindow::refresh() {
         Text1_->setFont(font);
     }
 
-    const bool lineChanged = dey_->text() != qText(form_.dey.caption);
     showLabel(dey_, form_.dey.caption);
     for (int N = 2; N <= 6; ++N) {
         showLabel(tapeLines_[static_cast<size_t>(N)], form_.tape.label(N).caption);
@@ -197,21 +200,40 @@ void MainWindow::refresh() {
     action("mnuUndo")->setEnabled(form_.undoSteps.canUndo());
     action("mnuRedo")->setEnabled(form_.undoSteps.canRedo());
 
-    if (!form_.syntaxError.empty()) {
-        syntaxMessage_ = qText(form_.syntaxError);
-        form_.syntaxError.clear();
-        // Escaped: a tool tip takes "Function <h1> unknown" for markup.
-        const QString shown = Qt::convertFromPlainText(syntaxMessage_);
-        Text1_->setToolTip(shown);
-        Text1_->setAccessibleDescription(syntaxMessage_);
-        QToolTip::showText(Text1_->mapToGlobal(QPoint(0, Text1_->height())), shown, Text1_);
-    } else if (!syntaxMessage_.isEmpty() && (textChanged || lineChanged)) {
-        // the next input takes the message away
-        syntaxMessage_.clear();
-        Text1_->setToolTip({});
-        Text1_->setAccessibleDescription({});
-    }
+    showReason();
     refreshing_ = false;
+}
+
+void MainWindow::showReason() {
+    // A command that changes the line (Paste, New, a pick) takes the reason
+    // away too: its place is in the line it was given for.
+    if (!form_.syntaxError.empty() && !syntaxMessage_.isEmpty() && form_.curExpr != reasonLine_) {
+        form_.syntaxError.clear();
+        form_.syntaxErrorAt = 0;
+    }
+    reasonLine_ = form_.curExpr;
+    const QString reason = qText(form_.syntaxError);
+    if (reason == syntaxMessage_) {
+        return;
+    }
+    syntaxMessage_ = reason;
+    reason_->setText(reason);
+    reason_->setVisible(!reason.isEmpty());
+    const bool hadFocus = Text1_->hasFocus();
+    Text1_->setVisible(reason.isEmpty());
+    // Hidden, the edit box lost the focus; keys then went to the window.
+    if (reason.isEmpty() && !hadFocus && focusWidget() == nullptr) {
+        Text1_->setFocus();
+    }
+    Text1_->setAccessibleDescription(reason);
+    // Read out as it appears: the label's name is the reason itself.
+    reason_->setAccessibleName(reason);
+    if (!reason.isEmpty()) {
+        QAccessibleEvent shown(reason_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&shown);
+    }
+    QAccessibleEvent renamed(reason_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 } // namespace shell

@@ -103,7 +103,7 @@ class MainWindow : public QWidget {
     // ended without saving: the window says so once it shows.
     void tellRecovered(int finishedLines);
 
-    // The last syntax error shown on Text1 ("" when none is showing).
+    // The reason of a failed "=" that shows in Text1's place ("" when none).
     QString syntaxMessage() const { return syntaxMessage_; }
     bool shutdownRan() const { return shutdownRan_; }
     // The load sequence has run to its end: the tray icon is there and the
@@ -133,6 +133,9 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void describeBars();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
+    // A key's handler: the reason of a failed "=" goes with the next key.
+    void forwardKey(const std::function<void()>& handler);
+    void showReason();
     bool handleKeyPress(QKeyEvent* event);
     void noteEvent(QObject* watched, QEvent::Type type);
     bool handleBesideKeys(QKeyEvent* event); // copy and recall
@@ -181,6 +184,7 @@ class MainWindow : public QWidget {
     };
     std::array<KeyWidget, calc::kOnScreenKeyCount> keys_{};
     QLineEdit* Text1_ = nullptr;
+    QLabel* reason_ = nullptr; // why "=" found no value
     TapeLabel* dey_ = nullptr;
     std::array<TapeLabel*, 7> tapeLines_{}; // [2] to [6]
     QScrollBar* deyscroll_ = nullptr;
@@ -219,6 +223,7 @@ class MainWindow : public QWidget {
     std::array<bool, 7> afterDoubleClick_{};
     calc::WheelSteps wheel_; // the wheel's turns to arrow steps
     QString syntaxMessage_;
+    calc::Text reasonLine_; // the line the reason was shown for
     QSize clientPixels_;
 };
 

@@ -75,6 +75,9 @@ QRect Places::deyscroll() {
 QRect Places::Text1() {
     return {120, 2085, 4020, 300};
 }
+QRect Places::reason() {
+    return {120, 2085, 2340, 900};
+}
 QRect Places::VSl1() {
     return {3870, 45, 252, kTapeBottom - 45};
 }

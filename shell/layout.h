@@ -33,6 +33,9 @@ struct Places {
     static QRect dey();
     static QRect deyscroll();
     static QRect Text1();
+    // Why "=" found no value: over Text1's left part and the free room below
+    // it, left of "C" and down to the keys' top row, so it covers no key.
+    static QRect reason();
     static QRect VSl1();
     static QRect Command6();
     static QRect Command7();

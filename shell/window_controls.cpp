@@ -120,6 +120,28 @@ void MainWindow::buildText1AndButtons(const Twips& twips) {
     Text1_->setAttribute(Qt::WA_NoMousePropagation);
     ap::setBaseColour(Text1_, ap::desktopColour(ap::designText1Back));
 
+    // Shown instead of Text1 until the next key; a click goes through it to
+    // the surface, as where it is not.
+    reason_ = new QLabel(client_);
+    reason_->setObjectName("reason");
+    reason_->setGeometry(twips.toPixels(Places::reason()));
+    reason_->setTextFormat(Qt::PlainText); // a name from the line is no markup
+    reason_->setWordWrap(true);
+    reason_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    reason_->setMargin(twips.toPixels(30));
+    reason_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    reason_->setFrameShape(QFrame::Box);
+    reason_->setAutoFillBackground(true);
+    QFont reasonFont("Arial");
+    reasonFont.setStyleHint(QFont::SansSerif);
+    reasonFont.setPointSizeF(9);
+    reason_->setFont(reasonFont);
+    QPalette reasonColours = reason_->palette();
+    reasonColours.setColor(QPalette::Window, ap::desktopColour(ap::designText1Back));
+    reasonColours.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
+    reason_->setPalette(reasonColours);
+    reason_->hide();
+
     Command6_ = new QPushButton(client_);
     Command6_->setObjectName("Command6");
     Command6_->setToolTip(QCoreApplication::translate("Keys", "Scroll"));

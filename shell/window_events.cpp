@@ -34,16 +34,16 @@ void MainWindow::connectControls() {
         const auto click = row->click;
         const bool help = &row->model(form_) == &form_.Command4; // "?" shows the help box too
         connect(label, &KeyLabel::clicked, this, [this, click, help] {
-            forward([this, click] { click(form_); });
+            forwardKey([this, click] { click(form_); });
             if (help) {
                 showHelp(false);
             }
         });
     }
     connect(Command6_, &QPushButton::clicked, this,
-            [this] { forward([this] { form_.Command6_clicked(); }); });
+            [this] { forwardKey([this] { form_.Command6_clicked(); }); });
     connect(Command7_, &QPushButton::clicked, this,
-            [this] { forward([this] { form_.Command7_clicked(); }); });
+            [this] { forwardKey([this] { form_.Command7_clicked(); }); });
     connect(Text1_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_.Text1.text = modelText(text); });
 
@@ -209,7 +209,7 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
     // every other key the active layout's character.
     if (isKeypadDecimal(*event)) {
         bool consumed = false;
-        forward([this, &consumed] { consumed = form_.KeyPress(U'.'); });
+        forwardKey([this, &consumed] { consumed = form_.KeyPress(U'.'); });
         return consumed;
     }
     if (handleBesideKeys(event)) {
@@ -223,21 +223,21 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: // the default button
-        forward([this] { form_.Command7_clicked(); });
+        forwardKey([this] { form_.Command7_clicked(); });
         return true;
     case Qt::Key_Escape: // the cancel button
-        forward([this] { form_.Command6_clicked(); });
+        forwardKey([this] { form_.Command6_clicked(); });
         return true;
     case Qt::Key_Backspace:
-        forward([this] { (void)form_.KeyPress(U'\b'); });
+        forwardKey([this] { (void)form_.KeyPress(U'\b'); });
         return true;
     case Qt::Key_Delete: // "C", though X11 gives it the character DEL
-        forward([this] { form_.C_clicked(); });
+        forwardKey([this] { form_.C_clicked(); });
         return true;
     case Qt::Key_F9: // the sign key, while the keyboard minus subtracts
         if (event->modifiers() == Qt::NoModifier) {
             bool used = false;
-            forward([this, &used] { used = form_.F9_pressed(); });
+            forwardKey([this, &used] { used = form_.F9_pressed(); });
             return used;
         }
         return false;
@@ -252,7 +252,7 @@ bool MainWindow::handleKeyPress(QKeyEvent* event) {
         return false;
     }
     bool consumed = false;
-    forward([this, &characters, &consumed] {
+    forwardKey([this, &characters, &consumed] {
         consumed = form_.KeyPress(static_cast<char32_t>(characters.front()));
     });
     return consumed;
@@ -278,7 +278,7 @@ bool MainWindow::handleBesideKeys(QKeyEvent* event) {
     if (!arrow || mods != Qt::NoModifier || qobject_cast<QMenuBar*>(focusWidget()) != nullptr) {
         return false;
     }
-    forward([this, event] {
+    forwardKey([this, event] {
         if (event->key() == Qt::Key_Up) {
             form_.recallUp();
         } else {

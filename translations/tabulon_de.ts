@@ -41,17 +41,6 @@
     </message>
 </context>
 <context>
-    <name>Calculator</name>
-    <message>
-        <source>unknown name: %1</source>
-        <translation>unbekannter Name: %1</translation>
-    </message>
-    <message>
-        <source>no finite value</source>
-        <translation>kein endlicher Wert</translation>
-    </message>
-</context>
-<context>
     <name>Files</name>
     <message>
         <source>The data folder is not used: %1.</source>
@@ -325,6 +314,81 @@ Um das Fenster aus jedem Programm aus- und einzublenden, legen Sie im Desktop ei
 GNOME: Einstellungen, Tastatur, Tastenkombinationen anzeigen und anpassen, Eigene Tastenkombinationen.
 KDE Plasma: Systemeinstellungen, Kurzbefehle, Neu hinzufügen, Befehl oder Skript.
 sway: bindsym Insert exec %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>Result too large</source>
+        <translation>Ergebnis zu groß</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Kein Wert für %1</translation>
+    </message>
+    <message>
+        <source>A negative number to a fractional power</source>
+        <translation>Negative Zahl hoch einem Bruch</translation>
+    </message>
+    <message>
+        <source>Unknown operator: %1</source>
+        <translation>Unbekannter Operator: %1</translation>
+    </message>
+    <message>
+        <source>Unknown name: %1</source>
+        <translation>Unbekannter Name: %1</translation>
+    </message>
+    <message>
+        <source>Unknown function: %1</source>
+        <translation>Unbekannte Funktion: %1</translation>
+    </message>
+    <message>
+        <source>Missing operator before %1</source>
+        <translation>Operator fehlt vor %1</translation>
+    </message>
+    <message>
+        <source>Missing number after %1</source>
+        <translation>Zahl fehlt nach %1</translation>
+    </message>
+    <message>
+        <source>Missing number before %1</source>
+        <translation>Zahl fehlt vor %1</translation>
+    </message>
+    <message>
+        <source>Too many closing brackets</source>
+        <translation>Zu viele schließende Klammern</translation>
+    </message>
+    <message>
+        <source>A bracket is not closed</source>
+        <translation>Eine Klammer ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>A bar | has no partner</source>
+        <translation>Ein Strich | hat kein Gegenstück</translation>
+    </message>
+    <message>
+        <source>A ; outside a function of two numbers</source>
+        <translation>Ein ; außerhalb einer Funktion zweier Zahlen</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>No commas in numbers: %1</source>
+        <translation>Keine Kommas in Zahlen: %1</translation>
+    </message>
+    <message>
+        <source>Too many names</source>
+        <translation>Zu viele Namen</translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation>%1 bei Zeichen %2</translation>
     </message>
 </context>
 <context>

@@ -41,17 +41,6 @@
     </message>
 </context>
 <context>
-    <name>Calculator</name>
-    <message>
-        <source>unknown name: %1</source>
-        <translation>nombre desconocido: %1</translation>
-    </message>
-    <message>
-        <source>no finite value</source>
-        <translation>sin valor finito</translation>
-    </message>
-</context>
-<context>
     <name>Files</name>
     <message>
         <source>The data folder is not used: %1.</source>
@@ -325,6 +314,81 @@ Para ocultar y mostrar la ventana desde cualquier programa, asigne una tecla del
 GNOME: Configuración, Teclado, Ver y personalizar atajos, Atajos personalizados.
 KDE Plasma: Preferencias del sistema, Accesos rápidos, Añadir nuevo, Orden o script.
 sway: bindsym Insert exec %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>Result too large</source>
+        <translation>Resultado demasiado grande</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Sin valor para %1</translation>
+    </message>
+    <message>
+        <source>A negative number to a fractional power</source>
+        <translation>Número negativo elevado a una fracción</translation>
+    </message>
+    <message>
+        <source>Unknown operator: %1</source>
+        <translation>Operador desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Unknown name: %1</source>
+        <translation>Nombre desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Unknown function: %1</source>
+        <translation>Función desconocida: %1</translation>
+    </message>
+    <message>
+        <source>Missing operator before %1</source>
+        <translation>Falta un operador antes de %1</translation>
+    </message>
+    <message>
+        <source>Missing number after %1</source>
+        <translation>Falta un número después de %1</translation>
+    </message>
+    <message>
+        <source>Missing number before %1</source>
+        <translation>Falta un número antes de %1</translation>
+    </message>
+    <message>
+        <source>Too many closing brackets</source>
+        <translation>Demasiados paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>A bracket is not closed</source>
+        <translation>Un paréntesis no está cerrado</translation>
+    </message>
+    <message>
+        <source>A bar | has no partner</source>
+        <translation>Una barra | no tiene pareja</translation>
+    </message>
+    <message>
+        <source>A ; outside a function of two numbers</source>
+        <translation>Un ; fuera de una función de dos números</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>No es un número: %1</translation>
+    </message>
+    <message>
+        <source>No commas in numbers: %1</source>
+        <translation>Sin comas en los números: %1</translation>
+    </message>
+    <message>
+        <source>Too many names</source>
+        <translation>Demasiados nombres</translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation>%1 en el carácter %2</translation>
     </message>
 </context>
 <context>

@@ -41,17 +41,6 @@
     </message>
 </context>
 <context>
-    <name>Calculator</name>
-    <message>
-        <source>unknown name: %1</source>
-        <translation>nom inconnu : %1</translation>
-    </message>
-    <message>
-        <source>no finite value</source>
-        <translation>aucune valeur finie</translation>
-    </message>
-</context>
-<context>
     <name>Files</name>
     <message>
         <source>The data folder is not used: %1.</source>
@@ -325,6 +314,81 @@ Pour masquer et afficher la fenêtre depuis tout programme, associez une touche 
 GNOME : Paramètres, Clavier, Afficher et personnaliser les raccourcis, Raccourcis personnalisés.
 KDE Plasma : Configuration du système, Raccourcis, Ajouter nouveau, Commande ou script.
 sway : bindsym Insert exec %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Result too large</source>
+        <translation>Résultat trop grand</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Pas de valeur pour %1</translation>
+    </message>
+    <message>
+        <source>A negative number to a fractional power</source>
+        <translation>Nombre négatif à une puissance fractionnaire</translation>
+    </message>
+    <message>
+        <source>Unknown operator: %1</source>
+        <translation>Opérateur inconnu : %1</translation>
+    </message>
+    <message>
+        <source>Unknown name: %1</source>
+        <translation>Nom inconnu : %1</translation>
+    </message>
+    <message>
+        <source>Unknown function: %1</source>
+        <translation>Fonction inconnue : %1</translation>
+    </message>
+    <message>
+        <source>Missing operator before %1</source>
+        <translation>Opérateur manquant avant %1</translation>
+    </message>
+    <message>
+        <source>Missing number after %1</source>
+        <translation>Nombre manquant après %1</translation>
+    </message>
+    <message>
+        <source>Missing number before %1</source>
+        <translation>Nombre manquant avant %1</translation>
+    </message>
+    <message>
+        <source>Too many closing brackets</source>
+        <translation>Trop de parenthèses fermantes</translation>
+    </message>
+    <message>
+        <source>A bracket is not closed</source>
+        <translation>Une parenthèse n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>A bar | has no partner</source>
+        <translation>Une barre | n’a pas de pendant</translation>
+    </message>
+    <message>
+        <source>A ; outside a function of two numbers</source>
+        <translation>Un ; hors d’une fonction de deux nombres</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pas un nombre : %1</translation>
+    </message>
+    <message>
+        <source>No commas in numbers: %1</source>
+        <translation>Pas de virgules dans les nombres : %1</translation>
+    </message>
+    <message>
+        <source>Too many names</source>
+        <translation>Trop de noms</translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation>%1 au caractère %2</translation>
     </message>
 </context>
 <context>

@@ -41,17 +41,6 @@
     </message>
 </context>
 <context>
-    <name>Calculator</name>
-    <message>
-        <source>unknown name: %1</source>
-        <translation>nome desconhecido: %1</translation>
-    </message>
-    <message>
-        <source>no finite value</source>
-        <translation>nenhum valor finito</translation>
-    </message>
-</context>
-<context>
     <name>Files</name>
     <message>
         <source>The data folder is not used: %1.</source>
@@ -325,6 +314,81 @@ Para ocultar e mostrar a janela de qualquer programa, associe uma tecla da área
 GNOME: Configurações, Teclado, Ver e personalizar atalhos, Atalhos personalizados.
 KDE Plasma: Configurações do sistema, Atalhos, Adicionar novo, Comando ou script.
 sway: bindsym Insert exec %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>Division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative number to a fractional power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown operator: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown function: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing operator before %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing number after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing number before %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many closing brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bracket is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bar | has no partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ; outside a function of two numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No commas in numbers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

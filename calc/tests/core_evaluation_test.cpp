@@ -182,22 +182,24 @@ struct Snapshot {
 TEST(Equal, ATextWithoutAValueChangesNothing) {
     struct Row {
         const char* name;
-        const char* keys;        // typed before the last key
-        const char* pasted;      // or a line put there as a paste would
-        const char* last;        // "=", "=C", "Enter" or "k:_" (the blank)
-        const char* reasonStart; // of the message the window shows
+        const char* keys;   // typed before the last key
+        const char* pasted; // or a line put there as a paste would
+        const char* last;   // "=", "=C", "Enter" or "k:_" (the blank)
+        const char* reason; // what the window shows
     };
     const Row rows[] = {
-        {"division by zero", "k:1/(2+-2)", nullptr, "=", "Evaluation error <1 / 0>"},
-        {"division by zero, = C", "k:1/(2+-2)", nullptr, "=C", "Evaluation error"},
-        {"division by zero, Enter", "k:1/(2+-2)", nullptr, "Enter", "Evaluation error"},
-        {"division by zero, blank", "k:1/(2+-2)", nullptr, "k:_", "Evaluation error"},
+        {"division by zero", "k:1/(2+-2)", nullptr, "=", "Division by zero at character 2"},
+        {"division by zero, = C", "k:1/(2+-2)", nullptr, "=C", "Division by zero at character 2"},
+        {"division by zero, Enter", "k:1/(2+-2)", nullptr, "Enter",
+         "Division by zero at character 2"},
+        {"division by zero, blank", "k:1/(2+-2)", nullptr, "k:_",
+         "Division by zero at character 2"},
         {"open bracket closed for the evaluation only", "k:1+1+1+1+1+1+1+1+1+1+1+1+1/(2+-2",
-         nullptr, "=", "Evaluation error"},
-        {"overflow", nullptr, "1E308*10", "=", "Evaluation error"},
-        {"domain error", nullptr, "ln(-1)", "=C", "Evaluation error"},
-        {"pasted name that is nothing", nullptr, "2*pj", "=", "unknown name: pj"},
-        {"pasted unit-like letter", nullptr, "3x", "=C", "unknown name: x"},
+         nullptr, "=", "Division by zero at character 26"},
+        {"overflow", nullptr, "1E308*10", "=", "Result too large at character 6"},
+        {"domain error", nullptr, "ln(-1)", "=C", "No value for ln(-1) at character 3"},
+        {"pasted name that is nothing", nullptr, "2*pj", "=", "Unknown name: pj at character 3"},
+        {"pasted unit-like letter", nullptr, "3x", "=C", "Unknown name: x at character 2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -213,8 +215,49 @@ TEST(Equal, ATextWithoutAValueChangesNothing) {
         calc.run(row.last);
         EXPECT_TRUE(Snapshot(calc.form) == before) << "the state changed";
         EXPECT_EQ(calc.beeper.count, beeps + 1);
-        EXPECT_EQ(utf8(calc.form.syntaxError).rfind(row.reasonStart, 0), 0u)
-            << utf8(calc.form.syntaxError);
+        EXPECT_EQ(utf8(calc.form.syntaxError), row.reason);
+    }
+}
+
+// The engine's failures in a user's words, with the character of the line
+// they point at; the command line keeps the engine's own.
+TEST(Equal, TellsWhyInAUsersWords) {
+    const struct {
+        const char* line;
+        const char* reason;
+        std::size_t at;
+    } rows[] = {
+        {"5**3", "Missing number after * at character 3", 3},
+        {"2+*3", "Missing number after + at character 3", 3},
+        {"*3", "Missing number before * at character 1", 1},
+        {"(/2)", "Missing number before / at character 2", 2},
+        {"1<>2+=3", "Missing number after + at character 6", 6},
+        {"1,234.56", "No commas in numbers: 1,234.56 at character 1", 1},
+        {"5+1a2", "Not a number: 1a2 at character 3", 3},
+        {"foo(3)", "Unknown function: foo at character 4", 4},
+        {"2(3)", "Missing operator before ( at character 2", 2},
+        {"1)", "Too many closing brackets at character 2", 2},
+        {"1;2", "A ; outside a function of two numbers at character 2", 2},
+        {"|1", "A bar | has no partner", 0},
+        {"(-8)^(1/3)", "A negative number to a fractional power at character 5", 5},
+        {"0^-1", "Division by zero at character 2", 2},
+        {"7\\0", "Division by zero at character 2", 2},
+        {"Mod(5;0)", "Division by zero at character 6", 6},
+        {"1==2", "Unknown operator: == at character 3", 3},
+        {"200!", "Result too large at character 4", 4},
+        {"sqr(-4)", "No value for sqr(-4) at character 4", 4},
+        {"5km+pj", "Unknown name: pj at character 5", 5},
+        {"5+abcdefghijklmnopqrstuvwxyz", "Unknown name: abcdefghijklmnopqrs\u2026 at character 3",
+         3},
+        {"  1/0", "Division by zero at character 4", 4},
+        {"(2+(3)", "A bracket is not closed at character 1", 1},
+    };
+    for (const auto& row : rows) {
+        Calculator calc;
+        calc.setLine(row.line, "");
+        calc.form.Command2_clicked();
+        EXPECT_EQ(utf8(calc.form.syntaxError), row.reason) << row.line;
+        EXPECT_EQ(calc.form.syntaxErrorAt, row.at) << row.line;
     }
 }
 

@@ -462,17 +462,54 @@ TEST_F(WindowTest, ThumbDragRunsTheModelsChangeOnRelease) {
     EXPECT_EQ(vsl1->value(), form->tape.VSl1.value());
 }
 
-TEST_F(WindowTest, SyntaxErrorShowsOnTheEditBoxAndKeepsTheLine) {
+// The reason of a failed "=" shows in the result box's place, over no key
+// and taking no click, for a screen reader too, until the next key.
+TEST_F(WindowTest, ReasonShowsInTheResultBoxPlaceUntilTheNextKey) {
     form->curExpr = U"2+*3";
     form->showCurrentLine();
     window->refresh();
     click("Command2");
-    EXPECT_FALSE(window->syntaxMessage().isEmpty());
-    EXPECT_EQ(find("Text1")->accessibleDescription(), window->syntaxMessage());
-    EXPECT_TRUE(form->syntaxError.empty()) << "the window clears it";
+    auto* reason = find<QLabel>("reason");
+    const QString words = "Missing number after + at character 3";
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_FALSE(find("Text1")->isVisible());
+    EXPECT_EQ(reason->text(), words);
+    EXPECT_EQ(window->syntaxMessage(), words);
+    EXPECT_EQ(reason->accessibleName(), words);
+    EXPECT_EQ(find("Text1")->accessibleDescription(), words);
+    EXPECT_TRUE(reason->testAttribute(Qt::WA_TransparentForMouseEvents));
+    for (const calc::OnScreenKey& key : calc::onScreenKeys()) {
+        const QString name = QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
+        EXPECT_FALSE(reason->geometry().intersects(find(name)->geometry())) << name.toStdString();
+    }
     EXPECT_EQ(label("dey"), "2+*3");
-    click("C");
+    // The longest words (a detail is cut at 20 characters) fit the place.
+    EXPECT_LE(reason->heightForWidth(reason->width()), reason->height()) << "as shown";
+    for (const QString longest : {"Unknown function: 1234567890123456789\u2026 at character 220",
+                                  "No commas in numbers: 1234567890,1234567\u2026 at character 220",
+                                  "A negative number to a fractional power at character 220",
+                                  "A ; outside a function of two numbers at character 220"}) {
+        reason->setText(longest);
+        EXPECT_LE(reason->heightForWidth(reason->width()), reason->height())
+            << longest.toStdString();
+    }
+    reason->setText(words);
+
+    QTest::mouseMove(find("clientArea"), QPoint(2, 2)); // no key: the reason stays
+    EXPECT_TRUE(reason->isVisible());
+    type("4");
+    EXPECT_FALSE(reason->isVisible());
+    EXPECT_TRUE(find("Text1")->isVisible());
     EXPECT_TRUE(window->syntaxMessage().isEmpty());
+    EXPECT_TRUE(find("Text1")->accessibleDescription().isEmpty());
+
+    form->curExpr = U"1/0";
+    form->showCurrentLine();
+    window->refresh();
+    click("Command2");
+    EXPECT_EQ(reason->text(), "Division by zero at character 2");
+    click("C");
+    EXPECT_FALSE(reason->isVisible());
 }
 
 // Texts from outside (a name in the line, a file name) are shown as they
@@ -482,12 +519,8 @@ TEST_F(WindowTest, MessagesShowMarkupAsText) {
     form->showCurrentLine();
     window->refresh();
     click("Command2");
-    const QString message = "Function <h1> unknown at pos  5";
-    EXPECT_EQ(window->syntaxMessage(), message);
-    QTextDocument shown;
-    shown.setHtml(find("Text1")->toolTip());
-    EXPECT_EQ(shown.toPlainText(), message);
-    EXPECT_EQ(find("Text1")->accessibleDescription(), message);
+    EXPECT_EQ(find<QLabel>("reason")->text(), "Unknown function: h1 at character 5");
+    EXPECT_EQ(find<QLabel>("reason")->textFormat(), Qt::PlainText);
 
     Qt::TextFormat format = Qt::RichText;
     QString text;
