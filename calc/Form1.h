@@ -147,7 +147,8 @@ class Form1 {
     void deyN_MouseUp(int N, MouseButton button);
     void Form_MouseMove(); // a move over the window's own surface
     // A tape entry's expression (its text before "=") onto the current line,
-    // with its brackets: the right click on deyN and Up/Down.
+    // with its brackets, number and keys as typing it would leave them: the
+    // right click on deyN and Up/Down.
     void takeExpression(const Text& entry);
     void zamena(); // zamena: replacement, the transfer of pickedNumber
 

@@ -4,6 +4,7 @@
 #include "calc/Form1.h"
 #include "calc/key_table.h"
 #include "calc/line_text.h"
+#include "calc/typed_keys.h"
 #include "controls/translate.h"
 #include "parser/number_text.h"
 #include "tape/pointer.h"
@@ -31,9 +32,9 @@ Text negatedText(const Text& number) {
     return controls::fromUtf8(parser::signedNumberText(-controls::valueOf(number)));
 }
 
-// The test reads line, the number comes from the text the label shows.
-void preview(Form1& form, const Text& line, const Text& shown, int x) {
-    const auto picked = tape::pickAt(line, shown, tape::characterAt(x));
+// Both the test and the number read the text the label shows.
+void preview(Form1& form, const Text& shown, int x) {
+    const auto picked = tape::pickAt(shown, tape::characterAt(x));
     if (!picked) {
         return;
     }
@@ -91,8 +92,8 @@ void transferIntoExpression(Form1& f) {
 } // namespace
 
 void Form1::deyN_MouseMove(int N, int x) {
-    if (const Text* line = tapeLine(tape, N)) {
-        preview(*this, *line, tape.label(N).caption, x);
+    if (tapeLine(tape, N) != nullptr) { // a label with no entry behind it ignores the mouse
+        preview(*this, tape.label(N).caption, x);
     }
 }
 
@@ -132,11 +133,15 @@ void Form1::takeExpression(const Text& entry) {
     }
     curExpr = Text(expression);
     bracketsFromLine();
+    // The number and the keys as typing the expression would leave them:
+    // operators, Del and ")" follow its end, not the line it replaced.
+    curNumber = typedNumber(curExpr);
+    keysAsTyped(*this);
     showCurrentLine();
 }
 
 void Form1::dey_MouseMove(int x) {
-    preview(*this, curExpr, dey.caption, x);
+    preview(*this, dey.caption, x);
 }
 
 void Form1::dey_MouseDown(MouseButton /*button*/) {

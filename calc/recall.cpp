@@ -60,10 +60,6 @@ bool walking(const Form1& f) {
 void recallEntry(Form1& f, int index) {
     const Text& entry = f.tape.history[static_cast<std::size_t>(index)];
     f.takeExpression(entry);
-    // The number and the keys as typing the expression would leave them:
-    // operators, Del and ")" follow its end, not the line it replaced.
-    f.curNumber = typedNumber(f.curExpr);
-    keysAsTyped(f);
     followView(f.tape, index);
     RecallWalk& r = f.recall;
     r.entry = index;

@@ -139,8 +139,11 @@ void Tape::showView(int p) {
             const int len = textLength(line);
             b.setMax(len);
             b.setValue(len - kValueBehindEnd);
-            // The bar's change may have drawn a window; the tail wins.
+            // The bar's change may have drawn a window of the newest entry
+            // and marked the label as showing it; the tail of this one wins,
+            // and so does its mark.
             shownLabel.caption = line.substr(line.size() - kTapeTailChars);
+            shown[static_cast<std::size_t>(N)] = index;
         }
     }
 }

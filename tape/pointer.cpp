@@ -55,9 +55,11 @@ std::optional<Text> exponentNumberAt(const Text& text, std::size_t i) {
 
 } // namespace
 
-std::optional<Text> pickAt(const Text& line, const Text& shown, int k) {
+std::optional<Text> pickAt(const Text& shown, int k) {
     // numberAt counts positions in 16 bits.
-    if (!overNumber(line, k) || k > std::numeric_limits<std::int16_t>::max()) {
+    // The test reads what the label shows, as the number does: a long line
+    // shows a window or its tail, not its first characters.
+    if (!overNumber(shown, k) || k > std::numeric_limits<std::int16_t>::max()) {
         return std::nullopt;
     }
     if (auto whole = exponentNumberAt(shown, static_cast<std::size_t>(k) - 1)) {

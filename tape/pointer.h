@@ -19,9 +19,9 @@ int characterAt(int xTwips);
 // True when character k of line is a digit, "," or "."; false outside it.
 bool overNumber(const Text& line, int k);
 
-// The number picked with the pointer at character k: the test reads line,
-// the number is read from the text the label shows, a number in exponent form
-// whole. nullopt when the pointer is over no number.
-std::optional<Text> pickAt(const Text& line, const Text& shown, int k);
+// The number picked with the pointer at character k of the text a label
+// shows (a line, or the window or tail of a long one), a number in exponent
+// form whole. nullopt when the pointer is over no number.
+std::optional<Text> pickAt(const Text& shown, int k);
 
 } // namespace tape

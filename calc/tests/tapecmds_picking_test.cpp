@@ -216,11 +216,15 @@ TEST_F(Picking, RightClickTakesTheLinesExpression) {
     form.curExpr = U"9";
     form.Text1.text = U"9 ";
     form.CE.enabled = false;
+    form.cmdPlus.enabled = false; // as after "= C"
     form.deyN_MouseUp(2, MouseButton::Right);
     EXPECT_EQ(form.curExpr, U"12+345");
     EXPECT_EQ(form.dey.caption, U"12+345");
     EXPECT_EQ(form.Text1.text, U"9 ");
-    EXPECT_FALSE(form.CE.enabled);
+    // the keys and the number as typing 12+345 leaves them: it goes on
+    EXPECT_TRUE(form.CE.enabled);
+    EXPECT_TRUE(form.cmdPlus.enabled);
+    EXPECT_EQ(form.curNumber, U"345");
 
     // dey3 to dey6 hold the intro lines, which have no "=".
     for (int N = 3; N <= 6; ++N) {
@@ -363,6 +367,32 @@ TEST_F(ScrolledBack, ABarDrawingTheNewestLineMakesItsLabelPickThat) {
     ASSERT_EQ(form.tape.dey2.caption.substr(0, 3), U"234");
     form.deyN_MouseUp(2, MouseButton::Right);
     EXPECT_EQ(form.curExpr, U"123456789012+123456789012");
+}
+
+// Two long lines pasted and evaluated, then VSl1's down and up arrows: dey2
+// shows the older line's tail, and every pick reads that line, whichever
+// bar handler drew the label last.
+TEST(PickingLongLines, AScrolledBackTailIsTheLineItsLabelShows) {
+    FakeClipboard clipboard;
+    calc::Services services;
+    services.clipboard = &clipboard;
+    Form1 form(services);
+    for (const char32_t* line : {U"1111111111+2222222222", U"9+9+9+9+9+9+9+9+9+9+9+9+9+9+9"}) {
+        clipboard.content = line;
+        form.mnuPaste_clicked();
+        form.KeyPress(U' ');
+    }
+    form.tape.VSl1.setValue(form.tape.VSl1.value() + 1); // down arrow
+    form.tape.VSl1.setValue(form.tape.VSl1.value() - 1); // up arrow
+    ASSERT_EQ(form.tape.dey2.caption, U"1+2222222222=3333333333");
+    form.deyN_MouseMove(2, cell(4));
+    EXPECT_EQ(form.pickedNumber, U"2222222222");
+    form.deyN_MouseMove(2, cell(2)); // the "+" shown, not the line's second "1"
+    EXPECT_EQ(form.pickedNumber, U"2222222222");
+    form.deyN_MouseMove(2, cell(1));
+    EXPECT_EQ(form.pickedNumber, U"1");
+    form.deyN_MouseUp(2, MouseButton::Right);
+    EXPECT_EQ(form.curExpr, U"1111111111+2222222222");
 }
 
 } // namespace
