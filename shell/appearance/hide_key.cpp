@@ -64,7 +64,7 @@ void HideKey::startPolling() {
 }
 
 void HideKey::Timer1_timeout() {
-    if (keys != nullptr && edge.pressed(keys->insertDown())) {
+    if (keys != nullptr && edge.pressed(keys->insertDown(), keys->modifierDown())) {
         toggle();
     }
 }

@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <bitset>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -18,15 +20,19 @@ class KeyState {
   public:
     virtual ~KeyState() = default;
     virtual bool insertDown() = 0; // a failed poll counts as up
+    // Shift, Ctrl, Alt or Super held now.
+    virtual bool modifierDown() { return false; }
 };
 
-// One toggle per press: true on the first poll that sees the key down after
-// a poll that saw it up. Holding it gives nothing more; a tap between two
-// polls is not seen.
+// One toggle per bare press: true on the first poll that sees the key down
+// after a poll that saw it up, unless a modifier is held (Shift+Insert and
+// Ctrl+Insert are other programs' paste and copy). Holding it gives nothing
+// more, nor does letting the modifier go; a tap between two polls is not
+// seen.
 class InsertEdge {
   public:
-    bool pressed(bool downNow) {
-        const bool edge = downNow && !wasDown;
+    bool pressed(bool downNow, bool modifierHeld = false) {
+        const bool edge = downNow && !wasDown && !modifierHeld;
         wasDown = downNow;
         return edge;
     }
@@ -48,6 +54,28 @@ class InsertPresses {
 
   private:
     bool down = false;
+};
+
+// Which of the keys that count as modifiers are held, by key code, from
+// their own presses and releases: raw key events carry no modifier state.
+class HeldModifiers {
+  public:
+    explicit HeldModifiers(std::vector<unsigned> modifierCodes) : codes(std::move(modifierCodes)) {}
+    // A key went down or up; keys that are no modifiers are ignored.
+    void pressed(unsigned code) { set(code, true); }
+    void released(unsigned code) { set(code, false); }
+    bool any() const { return held.any(); }
+
+  private:
+    void set(unsigned code, bool down) {
+        for (std::size_t i = 0; i < codes.size() && i < held.size(); ++i) {
+            if (codes[i] == code) {
+                held[i] = down;
+            }
+        }
+    }
+    std::vector<unsigned> codes;
+    std::bitset<32> held;
 };
 
 // The desktop's key state: the X11 keymap, seen whichever program has the

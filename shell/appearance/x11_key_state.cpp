@@ -17,21 +17,50 @@ namespace shell::appearance {
 
 namespace {
 
+// The key codes of Shift, Ctrl, Alt and Super (and Meta, Hyper) on this
+// display's keyboard map.
+std::vector<unsigned> modifierCodes(Display* display) {
+    std::vector<unsigned> codes;
+    for (const KeySym sym :
+         {XK_Shift_L, XK_Shift_R, XK_Control_L, XK_Control_R, XK_Alt_L, XK_Alt_R, XK_Meta_L,
+          XK_Meta_R, XK_Super_L, XK_Super_R, XK_Hyper_L, XK_Hyper_R}) {
+        if (const KeyCode code = XKeysymToKeycode(display, sym); code != 0) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
+bool isDown(const char (&keys)[32], unsigned code) {
+    return code < 256 && ((static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1u) != 0;
+}
+
 class X11KeyState : public KeyState {
   public:
-    X11KeyState(Display* x11Display, KeyCode insertCode) : display(x11Display), code(insertCode) {}
+    X11KeyState(Display* x11Display, KeyCode insertCode)
+        : display(x11Display), code(insertCode), modifiers(modifierCodes(x11Display)) {}
 
     bool insertDown() override {
+        char keys[32] = {};
+        return XQueryKeymap(display, keys) != 0 && isDown(keys, code);
+    }
+    bool modifierDown() override {
         char keys[32] = {};
         if (XQueryKeymap(display, keys) == 0) {
             return false;
         }
-        return (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1u;
+        for (const unsigned modifier : modifiers) {
+            if (isDown(keys, modifier)) {
+                return true;
+            }
+        }
+        return false;
     }
 
   private:
     Display* display;
     KeyCode code;
+    std::vector<unsigned> modifiers;
 };
 
 // A connection of its own, so that its events wake only this watch and
@@ -41,7 +70,17 @@ class X11InsertWatch : public QObject {
     X11InsertWatch(Display* ownDisplay, int xinputOpcode, KeyCode insertCode,
                    std::function<void()> onPress)
         : display(ownDisplay), opcode(xinputOpcode), code(insertCode), pressed(std::move(onPress)),
+          modifiers(modifierCodes(ownDisplay)),
           notifier(ConnectionNumber(ownDisplay), QSocketNotifier::Read) {
+        // Modifiers already held when the watch starts: their presses came before it.
+        char keys[32] = {};
+        if (XQueryKeymap(display, keys) != 0) {
+            for (unsigned c = 8; c < 256; ++c) {
+                if (isDown(keys, c)) {
+                    modifiers.pressed(c);
+                }
+            }
+        }
         connect(&notifier, &QSocketNotifier::activated, this, &X11InsertWatch::readEvents);
     }
     ~X11InsertWatch() override { XCloseDisplay(display); }
@@ -60,10 +99,16 @@ class X11InsertWatch : public QObject {
                 continue;
             }
             const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
-            if (raw->detail == code) {
-                if (cookie->evtype == XI_RawKeyPress) {
-                    presses += insert.pressed() ? 1 : 0;
-                } else if (cookie->evtype == XI_RawKeyRelease) {
+            const auto key = static_cast<unsigned>(raw->detail);
+            if (cookie->evtype == XI_RawKeyPress) {
+                modifiers.pressed(key);
+                // Shift+Insert, Ctrl+Insert: another program's paste or copy
+                if (key == code && insert.pressed() && !modifiers.any()) {
+                    ++presses;
+                }
+            } else if (cookie->evtype == XI_RawKeyRelease) {
+                modifiers.released(key);
+                if (key == code) {
                     insert.released();
                 }
             }
@@ -80,6 +125,7 @@ class X11InsertWatch : public QObject {
     KeyCode code;
     std::function<void()> pressed;
     InsertPresses insert;
+    HeldModifiers modifiers;
     QSocketNotifier notifier;
 };
 

@@ -3,7 +3,7 @@
 # window off the screen and brings it back while another program has the
 # focus; every tap toggles, however short. There is no tray here, so the
 # window is minimized (iconic) rather than hidden. Holding the key toggles
-# once.
+# once; with a modifier held it does nothing.
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
@@ -62,6 +62,20 @@ for tap in 1 2 3 4 5 6 7 8 9 10; do
     wait_shown "$want"
 done
 echo "ten taps: ten toggles"
+
+# Insert with Shift, Ctrl, Alt or Super is another program's key (a
+# terminal's paste and copy): the window stays. A bare tap after each one
+# then hides it, which it would show again had the combination hidden it.
+for modifier in shift ctrl alt super; do
+    focus_other
+    xdotool key "$modifier+Insert"
+    tap_insert
+    wait_shown no
+    focus_other
+    tap_insert
+    wait_shown yes
+done
+echo "Insert with Shift, Ctrl, Alt, Super: no toggle"
 
 # Held for over a second: one toggle, no flicker, nothing on the release.
 focus_other

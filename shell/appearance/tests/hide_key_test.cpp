@@ -15,9 +15,9 @@ namespace {
 
 using namespace shell::appearance;
 
-TEST(InsertEdge, OneTogglePerPress) {
+TEST(InsertEdge, OneTogglePerBarePress) {
     struct Case {
-        const char* polls; // d: down at that poll, u: up
+        const char* polls; // d: down at that poll, u: up; D, U: with a modifier held
         const char* toggles;
     };
     for (const Case c : std::vector<Case>{{"d", "t"},
@@ -25,14 +25,37 @@ TEST(InsertEdge, OneTogglePerPress) {
                                           {"dudu", "t.t."},
                                           {"uuduu", "..t.."},
                                           {"dduddd", "t..t.."},
-                                          {"uuu", "..."}}) {
+                                          {"uuu", "..."},
+                                          {"DDu", "..."},   // Shift+Insert
+                                          {"Dddu", "...."}, // the modifier let go first
+                                          {"UdDd", ".t.."}, // a modifier pressed during
+                                          {"DuUd", "...t"}}) {
         InsertEdge edge;
         std::string got;
         for (const char* p = c.polls; *p != 0; ++p) {
-            got += edge.pressed(*p == 'd') ? 't' : '.';
+            const bool modifier = *p == 'D' || *p == 'U';
+            got += edge.pressed(*p == 'd' || *p == 'D', modifier) ? 't' : '.';
         }
         EXPECT_EQ(got, c.toggles) << c.polls;
     }
+}
+
+// Raw key events carry no modifiers: the modifiers' own presses and
+// releases tell which are held, and other keys change nothing.
+TEST(HeldModifiers, FollowTheirOwnPressesAndReleases) {
+    HeldModifiers held({50, 37, 64});
+    EXPECT_FALSE(held.any());
+    held.pressed(118); // Insert itself
+    EXPECT_FALSE(held.any());
+    held.pressed(50);
+    held.pressed(37);
+    EXPECT_TRUE(held.any());
+    held.released(50);
+    EXPECT_TRUE(held.any());
+    held.released(37);
+    EXPECT_FALSE(held.any());
+    held.released(64); // a release seen without its press
+    EXPECT_FALSE(held.any());
 }
 
 class FakeKeys : public KeyState {
