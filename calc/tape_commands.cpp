@@ -16,7 +16,10 @@ namespace calc {
 
 namespace {
 
-constexpr std::u32string_view kTapeFilter = U"Tabulon (*.tbn|*.tbn";
+// The one filter: its description (which shows) and its pattern.
+constexpr const char* kTapeFilterName = TABULON_TR_NOOP("Tape", "Tabulon tape (*.tbn)");
+constexpr std::u32string_view kTapePattern = U"|*.tbn";
+constexpr std::int32_t kOverwritePrompt = 0x2; // the dialog asks before replacing a file
 
 enum class DialogKind { Open, Save };
 
@@ -24,10 +27,14 @@ enum class DialogKind { Open, Save };
 Text chooseTapeFile(const Services& services, DialogKind kind) {
     tape::clsDialog dialog(services.dialogs);
     dialog.InitDir = controls::fromUtf8(services.dataDir.string());
-    dialog.Filter = Text(kTapeFilter);
+    dialog.Filter = controls::translate("Tape", kTapeFilterName) + Text(kTapePattern);
     if (kind == DialogKind::Open) {
         dialog.ShowOpen();
     } else {
+        // A name typed without a suffix gets ".tbn", which the filter shows;
+        // an existing file is replaced only when the user says so.
+        dialog.DefaultExt = U"tbn";
+        dialog.Flags = kOverwritePrompt;
         dialog.ShowSave();
     }
     return dialog.FileName;

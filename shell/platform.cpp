@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QWindow>
@@ -81,15 +82,43 @@ void QtPrinter::printLines(const std::vector<calc::Text>& lines) {
     }
     QFont font = tapeFont();
     font.setItalic(false);
-    const auto outcome =
+    auto outcome =
         print != nullptr ? PrintOutcome(print(text, font, pdfOutput_)) : PrintOutcome::NotStarted;
     if (outcome == PrintOutcome::NoPrinter) {
-        tell(parent_, QCoreApplication::translate(
-                          "Tape", "No printer is available: the tape was not printed."));
-    } else if (outcome == PrintOutcome::NotStarted) {
+        // Without a printer the tape can still go on paper later: a PDF
+        // file, named in a save dialog. A cancel prints nothing.
+        const QString file = choosePdfFile();
+        if (file.isEmpty()) {
+            return;
+        }
+        outcome = PrintOutcome(print(text, font, file));
+    }
+    if (outcome == PrintOutcome::NotStarted) {
         tell(parent_, QCoreApplication::translate(
                           "Tape", "The printer could not be started: the tape was not printed."));
     }
+}
+
+QString QtPrinter::choosePdfFile() {
+    if (dialogs_ == nullptr) {
+        return {};
+    }
+    const calc::TopmostLift lift(topmost_);
+    tape::DialogRequest request;
+    request.kind = tape::DialogRequest::Kind::Save;
+    request.title = modelText(
+        QCoreApplication::translate("Tape", "No printer: print the tape into a PDF file"));
+    request.filters = std::vector<tape::DialogFilter>{
+        {modelText(QCoreApplication::translate("Tape", "PDF file (*.pdf)")), U"*.pdf"}};
+    request.defaultExt = U"pdf";
+    request.flags = 0x2; // ask before replacing a file
+    request.initialDir = modelText(QDir::homePath());
+    request.fileBuffer = modelText(QStringLiteral("tape.pdf")) + U'\0';
+    const tape::DialogResult chosen = dialogs_->show(request);
+    if (chosen.apiReturn == 0) {
+        return {};
+    }
+    return qText(chosen.fileBuffer.substr(0, chosen.fileBuffer.find(U'\0')));
 }
 
 void QtMessages::tell(const calc::Text& message) {
@@ -160,6 +189,7 @@ calc::Services Platform::services(const QString& dataDir) {
 
 void Platform::attach(MainWindow* window) {
     printer.setParent(window);
+    printer.setDialogs(&dialogs, &topmost);
     drag.setWindow(window);
     topmost.setWindow(window);
     dialogs.setParent(window);

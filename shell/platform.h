@@ -27,17 +27,26 @@ class QtClipboard : public calc::Clipboard {
     FirstLine firstLine(std::size_t maxChars) override;
 };
 
-// Prints the lines on the default printer. Where there is none, the user
-// is told so instead of the lines silently going nowhere.
+// Prints the lines on the default printer. Where there is none, a save
+// dialog offers a PDF file instead; a printer that cannot start is told.
 class QtPrinter : public calc::Printer {
   public:
     void printLines(const std::vector<calc::Text>& lines) override;
     void setParent(QWidget* parent) { parent_ = parent; }
+    // The dialog that names the PDF file, and the window it lifts.
+    void setDialogs(tape::DialogBackend* dialogs, calc::Topmost* topmost) {
+        dialogs_ = dialogs;
+        topmost_ = topmost;
+    }
     // Prints into this PDF file instead of the default printer.
     void setPdfOutput(const QString& file) { pdfOutput_ = file; }
 
   private:
+    QString choosePdfFile(); // "" when the user cancelled
+
     QPointer<QWidget> parent_;
+    tape::DialogBackend* dialogs_ = nullptr;
+    calc::Topmost* topmost_ = nullptr;
     QString pdfOutput_;
 };
 

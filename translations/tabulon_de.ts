@@ -406,10 +406,6 @@ sway: bindsym Insert exec %1</translation>
         <translation>Schließen ohne Speichern</translation>
     </message>
     <message>
-        <source>No printer is available: the tape was not printed.</source>
-        <translation>Kein Drucker verfügbar: Der Rechenstreifen wurde nicht gedruckt.</translation>
-    </message>
-    <message>
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden: Der Rechenstreifen wurde nicht gedruckt.</translation>
     </message>
@@ -448,6 +444,18 @@ sway: bindsym Insert exec %1</translation>
     <message>
         <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
         <translation>Der Text der Zwischenablage ist länger als %1 Zeichen: Er wurde nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>Tabulon tape (*.tbn)</source>
+        <translation>Tabulon-Rechenstreifen (*.tbn)</translation>
+    </message>
+    <message>
+        <source>No printer: print the tape into a PDF file</source>
+        <translation>Kein Drucker: den Rechenstreifen in eine PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
 </context>
 </TS>

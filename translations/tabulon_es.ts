@@ -406,10 +406,6 @@ sway: bindsym Insert exec %1</translation>
         <translation>Cerrar sin guardar</translation>
     </message>
     <message>
-        <source>No printer is available: the tape was not printed.</source>
-        <translation>No hay ninguna impresora disponible: la cinta no se imprimió.</translation>
-    </message>
-    <message>
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>No se pudo iniciar la impresora: la cinta no se imprimió.</translation>
     </message>
@@ -448,6 +444,18 @@ sway: bindsym Insert exec %1</translation>
     <message>
         <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
         <translation>El texto del portapapeles tiene más de %1 caracteres: no se pegó.</translation>
+    </message>
+    <message>
+        <source>Tabulon tape (*.tbn)</source>
+        <translation>Cinta de Tabulon (*.tbn)</translation>
+    </message>
+    <message>
+        <source>No printer: print the tape into a PDF file</source>
+        <translation>Sin impresora: imprimir la cinta en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>Archivo PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

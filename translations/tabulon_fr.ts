@@ -406,10 +406,6 @@ sway : bindsym Insert exec %1</translation>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <source>No printer is available: the tape was not printed.</source>
-        <translation>Aucune imprimante disponible : la bande n’a pas été imprimée.</translation>
-    </message>
-    <message>
         <source>The printer could not be started: the tape was not printed.</source>
         <translation>L’imprimante n’a pas pu être démarrée : la bande n’a pas été imprimée.</translation>
     </message>
@@ -448,6 +444,18 @@ sway : bindsym Insert exec %1</translation>
     <message>
         <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
         <translation>Le texte du presse-papiers dépasse %1 caractères : il n’a pas été collé.</translation>
+    </message>
+    <message>
+        <source>Tabulon tape (*.tbn)</source>
+        <translation>Bande Tabulon (*.tbn)</translation>
+    </message>
+    <message>
+        <source>No printer: print the tape into a PDF file</source>
+        <translation>Pas d’imprimante : imprimer la bande dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>Fichier PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

@@ -320,75 +320,75 @@ sway: bindsym Insert exec %1</translation>
     <name>Reasons</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão por zero</translation>
     </message>
     <message>
         <source>Result too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado grande demais</translation>
     </message>
     <message>
         <source>No value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem valor para %1</translation>
     </message>
     <message>
         <source>A negative number to a fractional power</source>
-        <translation type="unfinished"></translation>
+        <translation>Número negativo elevado a uma fração</translation>
     </message>
     <message>
         <source>Unknown operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador desconhecido: %1</translation>
     </message>
     <message>
         <source>Unknown name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome desconhecido: %1</translation>
     </message>
     <message>
         <source>Unknown function: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Função desconhecida: %1</translation>
     </message>
     <message>
         <source>Missing operator before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um operador antes de %1</translation>
     </message>
     <message>
         <source>Missing number after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um número depois de %1</translation>
     </message>
     <message>
         <source>Missing number before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um número antes de %1</translation>
     </message>
     <message>
         <source>Too many closing brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Parênteses de fechamento demais</translation>
     </message>
     <message>
         <source>A bracket is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Um parêntese não foi fechado</translation>
     </message>
     <message>
         <source>A bar | has no partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma barra | não tem par</translation>
     </message>
     <message>
         <source>A ; outside a function of two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ; fora de uma função de dois números</translation>
     </message>
     <message>
         <source>Not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um número: %1</translation>
     </message>
     <message>
         <source>No commas in numbers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vírgulas nos números: %1</translation>
     </message>
     <message>
         <source>Too many names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes demais</translation>
     </message>
     <message>
         <source>%1 at character %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2</translation>
     </message>
 </context>
 <context>
@@ -404,10 +404,6 @@ sway: bindsym Insert exec %1</translation>
     <message>
         <source>Close without saving</source>
         <translation>Fechar sem salvar</translation>
-    </message>
-    <message>
-        <source>No printer is available: the tape was not printed.</source>
-        <translation>Nenhuma impressora disponível: a fita não foi impressa.</translation>
     </message>
     <message>
         <source>The printer could not be started: the tape was not printed.</source>
@@ -448,6 +444,18 @@ sway: bindsym Insert exec %1</translation>
     <message>
         <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
         <translation>O texto da área de transferência tem mais de %1 caracteres: não foi colado.</translation>
+    </message>
+    <message>
+        <source>Tabulon tape (*.tbn)</source>
+        <translation>Fita do Tabulon (*.tbn)</translation>
+    </message>
+    <message>
+        <source>No printer: print the tape into a PDF file</source>
+        <translation>Sem impressora: imprimir a fita num arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>Arquivo PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

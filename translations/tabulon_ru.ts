@@ -320,75 +320,75 @@ sway: bindsym Insert exec %1</translation>
     <name>Reasons</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Деление на ноль</translation>
     </message>
     <message>
         <source>Result too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком большой результат</translation>
     </message>
     <message>
         <source>No value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения для %1</translation>
     </message>
     <message>
         <source>A negative number to a fractional power</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательное число в дробной степени</translation>
     </message>
     <message>
         <source>Unknown operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный оператор: %1</translation>
     </message>
     <message>
         <source>Unknown name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное имя: %1</translation>
     </message>
     <message>
         <source>Unknown function: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная функция: %1</translation>
     </message>
     <message>
         <source>Missing operator before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет оператора перед %1</translation>
     </message>
     <message>
         <source>Missing number after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет числа после %1</translation>
     </message>
     <message>
         <source>Missing number before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет числа перед %1</translation>
     </message>
     <message>
         <source>Too many closing brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много закрывающих скобок</translation>
     </message>
     <message>
         <source>A bracket is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скобка не закрыта</translation>
     </message>
     <message>
         <source>A bar | has no partner</source>
-        <translation type="unfinished"></translation>
+        <translation>У черты | нет пары</translation>
     </message>
     <message>
         <source>A ; outside a function of two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>; вне функции двух чисел</translation>
     </message>
     <message>
         <source>Not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не число: %1</translation>
     </message>
     <message>
         <source>No commas in numbers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Без запятых в числах: %1</translation>
     </message>
     <message>
         <source>Too many names</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много имён</translation>
     </message>
     <message>
         <source>%1 at character %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в символе %2</translation>
     </message>
 </context>
 <context>
@@ -404,10 +404,6 @@ sway: bindsym Insert exec %1</translation>
     <message>
         <source>Close without saving</source>
         <translation>Закрыть без сохранения</translation>
-    </message>
-    <message>
-        <source>No printer is available: the tape was not printed.</source>
-        <translation>Принтер недоступен: лента не напечатана.</translation>
     </message>
     <message>
         <source>The printer could not be started: the tape was not printed.</source>
@@ -448,6 +444,18 @@ sway: bindsym Insert exec %1</translation>
     <message>
         <source>The clipboard&apos;s text is longer than %1 characters: it was not pasted.</source>
         <translation>Текст в буфере обмена длиннее %1 символов: он не вставлен.</translation>
+    </message>
+    <message>
+        <source>Tabulon tape (*.tbn)</source>
+        <translation>Лента Tabulon (*.tbn)</translation>
+    </message>
+    <message>
+        <source>No printer: print the tape into a PDF file</source>
+        <translation>Нет принтера: напечатать ленту в файл PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>Файл PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

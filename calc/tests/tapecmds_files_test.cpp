@@ -129,10 +129,10 @@ TEST_F(TapeCommands, SaveAfterNewAndOneLineWritesSixLines) {
     const tape::DialogRequest& r = dialogs.requests.at(0);
     EXPECT_EQ(r.kind, tape::DialogRequest::Kind::Save);
     EXPECT_EQ(r.initialDir, controls::fromUtf8(dir.string()));
-    EXPECT_EQ(r.filters, (std::vector<tape::DialogFilter>{{U"Tabulon (*.tbn", U"*.tbn"}}));
+    EXPECT_EQ(r.filters, (std::vector<tape::DialogFilter>{{U"Tabulon tape (*.tbn)", U"*.tbn"}}));
     EXPECT_FALSE(r.title.has_value());
-    EXPECT_FALSE(r.defaultExt.has_value());
-    EXPECT_EQ(r.flags, 0);
+    EXPECT_EQ(r.defaultExt, Text(U"tbn"));            // a name without a suffix gets .tbn
+    EXPECT_EQ(r.flags, 0x2);                          // and the dialog asks before replacing a file
     EXPECT_EQ(r.fileBuffer, Text(254, U' ') + U'\0'); // no starting name
 }
 

@@ -536,16 +536,40 @@ TEST_F(WindowTest, MessagesShowMarkupAsText) {
     EXPECT_EQ(text, "<h1>big.tbn is too large for a tape.");
 }
 
-TEST_F(WindowTest, PrintWithoutAPrinterTellsTheUser) {
+// Without a printer, Print offers a PDF file in a save dialog; a cancel
+// prints nothing and says nothing.
+TEST_F(WindowTest, PrintWithoutAPrinterOffersAPdfFile) {
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         GTEST_SKIP() << "a printer exists here";
     }
+    const QString pdf = dir.filePath("tape.pdf");
+    QString suffix;
+    QStringList filters;
+    bool confirms = false;
+    platform.dialogs.runner = [&](QWidget& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        suffix = files.defaultSuffix();
+        filters = files.nameFilters();
+        confirms = !files.testOption(QFileDialog::DontConfirmOverwrite);
+        return pdf;
+    };
+    type("2+2");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
     window->action("mnuPrint")->trigger();
-    auto* box = window->findChild<QMessageBox*>("printerMessage");
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_TRUE(box->text().contains("printer"));
-    box->close();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_EQ(suffix, "pdf");
+    EXPECT_EQ(filters, QStringList{"PDF file (*.pdf) (*.pdf)"});
+    EXPECT_TRUE(confirms);
+    EXPECT_EQ(window->findChild<QMessageBox*>("printerMessage"), nullptr);
+
+    file.close();
+    QFile::remove(pdf);
+    platform.dialogs.runner = [](QWidget&) { return QString(); };
+    window->action("mnuPrint")->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(window->findChild<QMessageBox*>("printerMessage"), nullptr);
 }
 
 TEST_F(WindowTest, PrintIntoAPdfWritesTheLines) {
@@ -562,11 +586,12 @@ TEST_F(WindowTest, PrintIntoAPdfWritesTheLines) {
 TEST(FileDialogSetup, ClsDialogRecordBecomesQtDialogSettings) {
     tape::clsDialog dialog;
     dialog.InitDir = U"/tmp/tapes";
-    dialog.Filter = U"Tabulon (*.tbn|*.tbn";
+    dialog.Filter = U"Tabulon tape (*.tbn)|*.tbn";
     const FileDialogSetup setup = fileDialogSetup(dialog.request(tape::DialogRequest::Kind::Save));
     EXPECT_TRUE(setup.save);
     EXPECT_EQ(setup.directory, "/tmp/tapes");
-    EXPECT_EQ(setup.nameFilters, QStringList{"Tabulon (*.tbn (*.tbn)"});
+    // the dialog hides the patterns it adds: "Tabulon tape (*.tbn)" shows
+    EXPECT_EQ(setup.nameFilters, QStringList{"Tabulon tape (*.tbn) (*.tbn)"});
     EXPECT_EQ(setup.fileName, ""); // the padded buffer holds no name
     EXPECT_EQ(setup.title, "");
 }
@@ -615,10 +640,14 @@ TEST_F(WindowTest, SaveAsWritesTheTapeWhereTheDialogSays) {
     const QString path = dir.filePath("mine.tbn");
     QString shownDir;
     QStringList filters;
+    QString suffix;
+    bool confirms = false;
     platform.dialogs.runner = [&](QWidget& dialog) {
         auto& files = static_cast<QFileDialog&>(dialog);
         shownDir = files.directory().absolutePath();
         filters = files.nameFilters();
+        suffix = files.defaultSuffix();
+        confirms = !files.testOption(QFileDialog::DontConfirmOverwrite);
         return path;
     };
     type("2+2");
@@ -629,7 +658,9 @@ TEST_F(WindowTest, SaveAsWritesTheTapeWhereTheDialogSays) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.endsWith("2+2=4\r\n"));
     EXPECT_EQ(shownDir, QDir(dir.path()).absolutePath());
-    EXPECT_EQ(filters.size(), 1);
+    EXPECT_EQ(filters, QStringList{"Tabulon tape (*.tbn) (*.tbn)"});
+    EXPECT_EQ(suffix, "tbn"); // "week1" is saved as week1.tbn
+    EXPECT_TRUE(confirms);    // an existing file is replaced only when the user says so
 }
 
 } // namespace

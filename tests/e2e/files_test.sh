@@ -88,6 +88,11 @@ xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1 || xdotool windowfocus -
 wait_idle
 xdotool type --delay 20 "$FULL/tape.tbn"
 xdotool key Return
+# The dialog asks before replacing the earlier tape: Yes.
+question() { xdotool search --onlyvisible --name "^Save As\$" 2>/dev/null | grep -vx "$DIALOG" | head -n1 | grep .; }
+QUESTION=$(poll 10 question && question) || fail "no question before replacing tape.tbn"
+xdotool windowactivate --sync "$QUESTION" >/dev/null 2>&1 || xdotool windowfocus --sync "$QUESTION"
+xdotool key alt+y
 BOX=$(find_window Tabulon) || fail "no message of the failed save"
 import -window "$BOX" "$ARTIFACTS/files_full_disk.png"
 echo "screenshot: $ARTIFACTS/files_full_disk.png"

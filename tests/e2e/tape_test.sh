@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The tape commands by their shortcuts through the real dialogs: Shift+F2
 # rounds to two places, Save As writes the tape under the name typed into
-# the dialog, Open of a name of no file changes nothing, New and Open
-# bring it back behind two entries, Print without a printer says so, and
-# the close autosaves what Open loaded.
+# the dialog (with .tbn added, and a question before replacing a file),
+# Open of a name of no file changes nothing, New and Open bring it back
+# behind two entries, Print without a printer writes a PDF file named in a
+# save dialog, and the close autosaves what Open loaded.
 source "$(dirname "$0")/session.sh"
 start_x
 start_tabulon
@@ -45,12 +46,34 @@ wait_idle
 
 xdotool key ctrl+s
 wait_dialog "Save As" tape_save_dialog
-xdotool type --delay 40 "saved.tbn"
+xdotool type --delay 40 "saved"
 xdotool key Return
 wait_gone "Save As"
 crlf "${intro[@]}" "1/3=0.33" >"$WORK/expected_saved"
 wait_file "$DATA/saved.tbn"
 cmp "$WORK/expected_saved" "$DATA/saved.tbn" || fail "saved.tbn: $(od -c "$DATA/saved.tbn" | head)"
+[[ ! -e "$DATA/saved" ]] || fail "Save As wrote a file without .tbn"
+
+# The same name again: the dialog asks before replacing the file, and a
+# No keeps it as it was.
+focus_main
+xdotool type --delay 80 "+1"
+xdotool key Return
+wait_idle
+xdotool key ctrl+s
+wait_dialog "Save As" tape_save_again
+xdotool type --delay 40 "saved"
+xdotool key Return
+QUESTION=$(timeout 10 xdotool search --sync --onlyvisible --name "^Save As$" | grep -vx "$DIALOG" | head -n1) ||
+    fail "no question before replacing saved.tbn"
+import -window "$QUESTION" "$ARTIFACTS/tape_replace_question.png"
+xdotool windowactivate --sync "$QUESTION" >/dev/null 2>&1 || xdotool windowfocus --sync "$QUESTION"
+xdotool key alt+n
+wait_idle
+xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1 || xdotool windowfocus --sync "$DIALOG"
+xdotool key Escape
+wait_gone "Save As"
+cmp "$WORK/expected_saved" "$DATA/saved.tbn" || fail "saved.tbn replaced after No"
 
 # A typed name of no file closes the dialog and changes nothing.
 focus_main
@@ -70,12 +93,19 @@ wait_gone "Open"
 focus_main
 screenshot tape_opened
 
-# Print: only where no printer is set up, so that nothing is printed.
+# Print: only where no printer is set up, so that nothing is printed; a
+# save dialog then offers a PDF file, which holds the tape's lines.
 if ! lpstat -d 2>/dev/null | grep -q 'system default destination:'; then
     xdotool key ctrl+p
-    wait_dialog "TB - Tabulon" tape_no_printer
+    wait_dialog "No printer: print the tape into a PDF file" tape_no_printer
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$WORK/printed"
     xdotool key Return
-    wait_gone "TB - Tabulon"
+    wait_gone "No printer: print the tape into a PDF file"
+    wait_file "$WORK/printed.pdf"
+    pdftotext -layout "$WORK/printed.pdf" - | tee "$WORK/printed.txt" | grep -q "1/3=0.33" ||
+        fail "printed.pdf: $(cat "$WORK/printed.txt")"
+    focus_main
 fi
 
 close_tabulon
