@@ -1,10 +1,31 @@
 #include "tape/Tape.h"
 
+#include "controls/translate.h"
 #include "tape/intro.h"
 #include "tape/line_window.h"
 #include "tape/numberAt.h"
 
 namespace tape {
+
+namespace {
+
+// The intro's lines in the window's language: the second about-line is
+// translated and centred in the rule's width as the English one is; a
+// translation wider than the rule leaves the English line.
+Text introLine(std::size_t i) {
+    if (i != 3) {
+        return Text(kIntro[i]);
+    }
+    const Text about = TABULON_TR("Tape", "calculator with tape");
+    const std::size_t width = kIntro[0].size();
+    if (about.size() > width) {
+        return Text(kIntro[i]);
+    }
+    const std::size_t left = (width - about.size() + 1) / 2;
+    return Text(left, U' ') + about + Text(width - about.size() - left, U' ');
+}
+
+} // namespace
 
 Tape::Tape() {
     dey6.caption = kCaptionDey6;
@@ -79,7 +100,7 @@ controls::ScrollBar& Tape::bar(int N) {
 
 void Tape::fillIntro() {
     for (std::size_t i = 0; i < history.size(); ++i) {
-        history[i] = i < kIntro.size() ? Text(kIntro[i]) : Text();
+        history[i] = i < kIntro.size() ? introLine(i) : Text();
     }
     historyCount = kIntroLines;
 }
@@ -87,7 +108,7 @@ void Tape::fillIntro() {
 void Tape::startOver() {
     fillIntro();
     for (int N = 2; N <= 6; ++N) {
-        label(N).caption = kIntro[static_cast<std::size_t>(6 - N)];
+        label(N).caption = introLine(static_cast<std::size_t>(6 - N));
     }
     showIntroEntries();
 }

@@ -9,7 +9,8 @@ namespace tape {
 
 inline constexpr int kIntroLines = 5; // entries 0 to 4; historyCount after them
 
-// Each line is 23 characters wide, as wide as the rule lines 0 and 4.
+// Each line is 23 characters wide, as wide as the rule lines 0 and 4. The
+// tape holds the second about-line in the window's language (Tape.cpp).
 inline constexpr std::array<std::u32string_view, kIntroLines> kIntro = {
     U"_______________________", U"                       ", U"        Tabulon        ",
     U"  calculator with tape ", U"_______________________",

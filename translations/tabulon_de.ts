@@ -457,5 +457,9 @@ sway: bindsym Insert exec %1</translation>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
+    <message>
+        <source>calculator with tape</source>
+        <translation>Rechner mit Streifen</translation>
+    </message>
 </context>
 </TS>

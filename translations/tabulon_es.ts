@@ -457,5 +457,9 @@ sway: bindsym Insert exec %1</translation>
         <source>PDF file (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>calculator with tape</source>
+        <translation>calculadora con cinta</translation>
+    </message>
 </context>
 </TS>

@@ -457,5 +457,9 @@ sway : bindsym Insert exec %1</translation>
         <source>PDF file (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>calculator with tape</source>
+        <translation>calculatrice à bande</translation>
+    </message>
 </context>
 </TS>

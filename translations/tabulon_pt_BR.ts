@@ -457,5 +457,9 @@ sway: bindsym Insert exec %1</translation>
         <source>PDF file (*.pdf)</source>
         <translation>Arquivo PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>calculator with tape</source>
+        <translation>calculadora com fita</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "shell/translations.h"
 
 #include "shell/appearance/help_text.h"
+#include "tape/intro.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -230,6 +231,18 @@ TEST_P(LanguageWindowTest, EveryTextFitsItsRoom) {
             }
         }
     });
+}
+
+// The tape's second about-line in the language, centred in the rule's 23
+// characters; one that would not fit (the pseudo-language's) stays English.
+TEST_P(LanguageWindowTest, TheIntroIsInTheLanguageAsWideAsItsRule) {
+    const calc::Text& about = form->tape.history[3];
+    EXPECT_EQ(about.size(), tape::kIntro[0].size());
+    EXPECT_EQ(about != tape::kIntro[3], std::string_view(GetParam()) != "en_XA")
+        << controls::toUtf8(about);
+    const std::size_t lead = about.find_first_not_of(U' ');
+    const std::size_t trail = about.size() - 1 - about.find_last_not_of(U' ');
+    EXPECT_TRUE(lead == trail || lead == trail + 1) << "centred: " << lead << ", " << trail;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest,
