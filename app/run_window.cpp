@@ -112,6 +112,19 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
 
 } // namespace app
 
+// The stamp the program reads from this module's file before it loads it:
+// an ELF note (name "Tabulon", type 1), which the loader maps with the
+// headers and a strip keeps.
+asm(".pushsection .note.tabulon, \"a\", @note\n"
+    ".balign 4\n"
+    ".long 8\n"       // the name's size, its NUL included
+    ".long 2f - 1f\n" // the stamp's size
+    ".long 1\n"
+    ".asciz \"Tabulon\"\n"
+    "1: .ascii \"" TABULON_WINDOW_STAMP "\"\n"
+    "2: .balign 4\n"
+    ".popsection\n");
+
 extern "C" __attribute__((visibility("default"))) int tabulon_run_window(int argc, char** argv,
                                                                          const char* dataDir) {
     return app::runWindow(argc, argv, dataDir);

@@ -11,6 +11,13 @@ int tabulon_run_window(int argc, char** argv, const char* dataDir);
 namespace app {
 
 using WindowEntry = decltype(&tabulon_run_window);
+
+#ifndef TABULON_WINDOW_STAMP
+#error "TABULON_WINDOW_STAMP: the version the program and its window module share"
+#endif
+// What the module carries in its note and the program checks before it
+// loads the module: the version and the entry's form.
+inline constexpr const char* windowStamp = TABULON_WINDOW_STAMP;
 inline constexpr const char* windowEntryName = "tabulon_run_window";
 
 // One line, for a display that is missing or does not answer.

@@ -1,5 +1,6 @@
 #include "app/window_start.h"
 
+#include "app/module_check.h"
 #include "app/window_entry.h"
 
 #include "posix/folder_lock.h"
@@ -110,6 +111,15 @@ int startWindow(const Arguments& arguments, char* argv0) {
         return 1;
     }
     const std::string path = windowModulePath();
+    // Looked at before it is mapped: a module cut short would fault in the
+    // loader (a bus error), one of another build be called wrongly.
+    if (const std::string problem = path.empty() ? std::string() : moduleProblem(path, windowStamp);
+        !problem.empty() && ::access(path.c_str(), F_OK) == 0) {
+        posix::writeAll(STDERR_FILENO,
+                        "tabulon: the window module does not belong to this tabulon (" + path +
+                            ": " + problem + ")\n");
+        return 1;
+    }
     void* module = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto entry =
         module ? reinterpret_cast<WindowEntry>(dlsym(module, windowEntryName)) : nullptr;

@@ -29,8 +29,13 @@ void SettingsFile::readFile() {
     } else if (r.status == posix::ReadResult::Status::Failed) {
         leftAloneBecause = "could not be read (" + r.reason + "), so it was left as it is";
     }
-    if (r) {
-        document = ini::Document(std::move(r.bytes));
+    if (!r) {
+        return;
+    }
+    if (auto text = ini::fromStored(r.bytes, form)) {
+        document = ini::Document(std::move(*text));
+    } else {
+        leftAloneBecause = "in UTF-16 that does not decode, so it was left as it is";
     }
 }
 
@@ -47,7 +52,7 @@ posix::WriteResult SettingsFile::save() {
     if (!leftAloneBecause.empty()) {
         return {leftAloneBecause};
     }
-    return folder->write(file.filename().string(), document.text());
+    return folder->write(file.filename().string(), ini::toStored(document.text(), form));
 }
 
 } // namespace shell

@@ -6,6 +6,7 @@
 
 #include "calc/seams.h"
 #include "ini/ini_document.h"
+#include "ini/stored_form.h"
 #include "posix/file_write.h"
 #include "shell/session_folder.h"
 
@@ -46,6 +47,7 @@ class SettingsFile : public calc::SettingsStore {
     SessionFolder* folder;
     std::filesystem::path file;
     ini::Document document;
+    ini::StoredForm form; // written back as it was read: UTF-16, lone CR line ends
     // Why a file too large or unreadable is not written either; "" otherwise.
     std::string leftAloneBecause;
 };

@@ -94,6 +94,37 @@ TEST_F(TempFolder, AnUnreadableFileIsLeftAloneWithItsOwnReason) {
     EXPECT_TRUE(fs::is_symlink(dir / "option.ini"));
 }
 
+// An editor's file with lone CR line ends, or in UTF-16 with its byte order
+// mark, is read and comes back in its own form; UTF-16 that does not decode
+// is left as it is, with the reason.
+TEST_F(TempFolder, OtherFormsOfTheFileAreReadAndKept) {
+    writeBytes(dir / "option.ini", "[Interface]\rcolor=Blue\r");
+    SettingsFile cr(dir / "option.ini");
+    EXPECT_EQ(cr.read("color"), "Blue");
+    ASSERT_TRUE(cr.write("top", "onTop"));
+    ASSERT_TRUE(cr.save());
+    EXPECT_EQ(bytesOf(dir / "option.ini"), "[Interface]\rcolor=Blue\rtop=onTop\r");
+
+    const std::string utf16("\xFF\xFE[\0I\0n\0t\0e\0r\0f\0a\0c\0e\0]\0\r\0\n\0"
+                            "t\0o\0p\0=\0o\0n\0T\0o\0p\0\r\0\n\0",
+                            2 + 2 * 24);
+    writeBytes(dir / "option.ini", utf16);
+    SettingsFile wide(dir / "option.ini");
+    EXPECT_EQ(wide.read("top"), "onTop");
+    ASSERT_TRUE(wide.write("color", "Gray"));
+    ASSERT_TRUE(wide.save());
+    EXPECT_EQ(bytesOf(dir / "option.ini"),
+              utf16 + std::string("c\0o\0l\0o\0r\0=\0G\0r\0a\0y\0\r\0\n\0", 24));
+
+    const std::string broken = utf16.substr(0, utf16.size() - 1); // an odd length
+    writeBytes(dir / "option.ini", broken);
+    SettingsFile left(dir / "option.ini");
+    EXPECT_EQ(left.read("top"), "");
+    EXPECT_FALSE(left.write("top", "onTop"));
+    EXPECT_EQ(left.save().reason, "in UTF-16 that does not decode, so it was left as it is");
+    EXPECT_EQ(bytesOf(dir / "option.ini"), broken);
+}
+
 namespace session_files {
 
 using shell::AfterFailedAutosave;
