@@ -9,6 +9,8 @@
 #include "parser/number_text.h"
 #include "tape/pointer.h"
 
+#include <string_view>
+
 namespace calc {
 
 using line::isOneOf;
@@ -58,7 +60,8 @@ void transferIntoExpression(Form1& f) {
         if (f.curNumber.front() == U'-') {
             f.curNumber = negatedText(f.curNumber);
         }
-        e += U"*" + n();
+        e += U'*';
+        e += n();
         f.showCurrentLine();
     }
     if (isOneOf(e.back(), U"+,(-")) {
@@ -171,10 +174,11 @@ void Form1::zamena() {
     if (curExpr.empty()) {
         curExpr = n();
         dey.caption = curExpr;
-    } else if (trimmed == U"(" + n()) {
+    } else if (trimmed.starts_with(U'(') && std::u32string_view(trimmed).substr(1) == n()) {
         curNumber = curExpr.substr(1);
     } else if (trimmed == U"(") {
-        curExpr = U"(" + n();
+        curExpr = U"(";
+        curExpr += n();
         showCurrentLine();
     } else if (curExpr.find_first_of(U"-+*/(", 1) == Text::npos) {
         // a single number, perhaps signed: replaced, with any bracket around

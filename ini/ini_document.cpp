@@ -183,7 +183,7 @@ void Document::set(std::string_view section, std::string_view key, std::string_v
             text_ += eol; // a blank line before the new section
         }
     }
-    text_ += "[" + std::string(section) + "]" + eol + keyLine + eol;
+    text_.append("[").append(section).append("]").append(eol).append(keyLine).append(eol);
 }
 
 std::vector<Document::Entry> Document::entries() const {

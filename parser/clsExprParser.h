@@ -70,7 +70,12 @@ class clsExprParser {
     double VarValue(std::int32_t Index) const;
     // Inline: callers set variables between evaluations in tight loops.
     void setVarValue(std::int32_t Index, double VarVal) {
-        // One unsigned comparison: varTop_ is never negative.
+        // One unsigned comparison: varTop_ is never negative. Told that it
+        // never exceeds tableSize, the compiler also knows that no constant
+        // index out of range reaches the store (it emits no instruction).
+        if (static_cast<std::uint32_t>(varTop_) > tableSize) {
+            __builtin_unreachable();
+        }
         if (static_cast<std::uint32_t>(Index) <= static_cast<std::uint32_t>(varTop_)) {
             if (tableState_ == TableState::stale) [[unlikely]] {
                 // Out of line with the store: no value waits across a call.

@@ -147,7 +147,8 @@ Temporary makeTemporary(int dirFd, const std::string& base) {
     return t;
 }
 
-// nullopt when no temporary file could be made in the folder.
+// nullopt when no temporary file could be made in the folder, or none that
+// takes the old file's group and mode.
 std::optional<WriteResult> writeReplacing(const InFolder& target, const struct stat* old,
                                           std::string_view bytes) {
     Temporary t = makeTemporary(target.dirFd, target.name);
@@ -157,9 +158,15 @@ std::optional<WriteResult> writeReplacing(const InFolder& target, const struct s
         }
         return failure(t.error);
     }
-    if (old != nullptr) {
-        ::fchmod(t.fd, old->st_mode & 07777);
-        (void)::fchown(t.fd, static_cast<uid_t>(-1), old->st_gid); // the group, where allowed
+    // The replacement takes the file's group, then its mode (a change of
+    // group clears the set-id bits). Where the group cannot be given (the
+    // user is not in it), the mode's group bits would apply to another
+    // group: the caller writes in place instead.
+    if (old != nullptr && (::fchown(t.fd, static_cast<uid_t>(-1), old->st_gid) != 0 ||
+                           ::fchmod(t.fd, old->st_mode & 07777) != 0)) {
+        ::close(t.fd);
+        ::unlinkat(target.dirFd, t.name.c_str(), 0);
+        return std::nullopt;
     }
     int error = writeAll(t.fd, bytes) ? 0 : errno;
     if (error == 0 && ::fsync(t.fd) != 0) {
@@ -259,8 +266,15 @@ std::string temporaryName(const std::string& base) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     // Short enough to stay a valid name beside a target of the longest name.
-    return "." + base.substr(0, 120) + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(now.tv_nsec);
+    std::string name(".");
+    name.append(base, 0, 120)
+        .append(".tmp-")
+        .append(std::to_string(::getpid()))
+        .append("-")
+        .append(std::to_string(counter.fetch_add(1)))
+        .append("-")
+        .append(std::to_string(now.tv_nsec));
+    return name;
 }
 
 long temporaryOwner(std::string_view name) {

@@ -18,13 +18,21 @@ std::atomic<unsigned> arrived{0};
 std::atomic<int> alsoWake{-1};
 static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
+// Async-signal-safe. A full pipe refuses the byte (EAGAIN): it already
+// holds bytes not yet taken, each of which wakes its reader, and arrived
+// counts every signal.
+void wake(int fd, unsigned char byte) {
+    while (::write(fd, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
 extern "C" void onSignal(int number) {
     const int saved = errno;
     arrived.fetch_add(1);
     const auto byte = static_cast<unsigned char>(number);
-    (void)::write(writeEnd, &byte, 1); // async-signal-safe; a full pipe drops it
+    wake(writeEnd, byte);
     if (const int fd = alsoWake.load(); fd >= 0) {
-        (void)::write(fd, &byte, 1);
+        wake(fd, byte);
     }
     errno = saved;
 }

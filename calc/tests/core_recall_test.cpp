@@ -275,7 +275,7 @@ TEST(Copy, NothingToCopyLeavesTheClipboard) {
     Calculator calc;
     RecordingClipboard clipboard;
     calc.form.services.clipboard = &clipboard;
-    calc.form.Text1.text = U" ";
+    calc.form.Text1.text = Text(U" ");
     calc.form.tape.history[4].clear();
     calc.run("Ctrl+C Ctrl+Shift+C");
     EXPECT_EQ(utf8(clipboard.content), "before");

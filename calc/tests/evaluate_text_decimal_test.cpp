@@ -129,8 +129,10 @@ std::string randomNumberText(std::mt19937_64& random) {
     s += std::string(random() % 3, '0');
     s += randomDigits(random, static_cast<int>(random() % 12));
     if (random() % 2 != 0) {
-        s += "." + pick(blanks) + std::string(random() % 4, '0') +
-             randomDigits(random, static_cast<int>(random() % 12));
+        s += '.';
+        s += pick(blanks);
+        s += std::string(random() % 4, '0');
+        s += randomDigits(random, static_cast<int>(random() % 12));
     }
     const std::string exponent = pick(exponents);
     if (!exponent.empty()) {

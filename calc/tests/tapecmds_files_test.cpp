@@ -27,7 +27,7 @@ using tape_test::writeBytes;
 std::string numberedLines(int count) {
     std::string bytes;
     for (int i = 1; i <= count; ++i) {
-        bytes += "L" + std::to_string(i) + "\r\n";
+        bytes.append("L").append(std::to_string(i)).append("\r\n");
     }
     return bytes;
 }

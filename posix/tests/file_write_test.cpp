@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <grp.h>
 #include <optional>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -247,6 +248,40 @@ TEST_F(TempFolder, FullDiskKeepsTheEarlierFile) {
         EXPECT_EQ(bytesOf(dir / name), "earlier") << name;
     }
     EXPECT_EQ(names(dir), (std::vector<std::string>{"linked", "save.tbn", "second name"}));
+}
+
+// A user's own file in a group the user is not in: a replacement could not
+// take that group, and the mode's group bits would apply to the user's own
+// group. The file is written in place and keeps its group.
+TEST_F(TempFolder, FileInAGroupTheUserIsNotInKeepsItsGroup) {
+    if (!mayMakeNodesAndChown(dir)) {
+        GTEST_SKIP() << "needs root with the rights to chown, to save as another user";
+    }
+    constexpr gid_t kRootGroup = 0;
+    writeBytes(dir / "save.tbn", "earlier");
+    ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((dir / "save.tbn").c_str(), kNobody, kRootGroup), 0);
+    ASSERT_EQ(::chmod((dir / "save.tbn").c_str(), 0640), 0);
+    const ino_t inode = statOf(dir / "save.tbn").st_ino;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The user nobody, in no group but its own.
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        ::_exit(!dropped ? 2 : writeFileSafely(dir / "save.tbn", "new").reason.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+    const struct stat st = statOf(dir / "save.tbn");
+    EXPECT_EQ(bytesOf(dir / "save.tbn"), "new");
+    EXPECT_EQ(st.st_gid, kRootGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_ino, inode);
+    EXPECT_EQ(names(dir), std::vector<std::string>{"save.tbn"});
 }
 
 TEST(TemporaryName, OwnerIsReadBackOnlyFromTheProgramsOwnPattern) {
