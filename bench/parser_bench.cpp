@@ -1,7 +1,8 @@
 // clsExprParser against muparser and fparser (without its optimiser): the
 // time to compile each expression, to evaluate it at 1,024 seeded points
 // taken in turn, and to compile and evaluate it once (what one "=" costs).
-// A summary of medians and ratios follows the run.
+// A summary of medians and ratios follows the run. First the three must
+// agree on every point: --check stops there, without timing.
 #include "parser/clsExprParser.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -294,6 +296,12 @@ void summary(const Collector& c) {
 
 int main(int argc, char** argv) {
     checkAgreement();
+    // --check: the agreement alone, without timing.
+    if (argc == 2 && std::string_view(argv[1]) == "--check") {
+        std::printf("the three engines agree on %zu points of each of %zu expressions\n",
+                    pointCount, workloads().size());
+        return 0;
+    }
     for (const Workload& w : workloads()) {
         const std::string n = w.name;
         benchmark::RegisterBenchmark(("compile/" + n + "/ours").c_str(), compileOurs, &w);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/package/tabulon_<version>_<arch>.deb from
 # an optimised build, with its dependencies found from the libraries it
-# links, and checks it with lintian (errors fail).
+# links, and checks it with lintian (errors and warnings fail).
 # Usage: scripts/package.sh [--check]
 #   --check  then installs it with apt, runs it from /usr/bin and its menu
 #            entry, removes it and fails on any file left (dist/check_package.sh)
@@ -30,9 +30,12 @@ rm -f "$out"/tabulon_*.deb
 (cd "$tree" && cpack -G DEB -B "$PWD/../cpack" >/dev/null)
 mv "$out"/cpack/tabulon_*.deb "$out"/
 deb=$(ls "$out"/tabulon_*.deb)
-lintian --fail-on error "$deb"
+lintian --fail-on error,warning "$deb"
 echo "$deb"
 if [[ -n "$check" ]]; then
     scripts/deps.sh test
-    dist/check_package.sh "$deb"
+    # The check compares the system's files before and after: no install of
+    # scripts/deps.sh (which takes the same lock) runs beside it. -o: what
+    # the check starts does not hold the lock.
+    flock -o "$(command -v apt-get)" dist/check_package.sh "$deb"
 fi

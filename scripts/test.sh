@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: format check, the debug build, the sanitizer
-# build, and a short run of each fuzz target over its seeds.
+# build, a short run of each fuzz target over its seeds, the optimised build
+# as the package builds it, the package itself, and the benchmarks' check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build test
+scripts/deps.sh build test package bench
 jobs=$(nproc)
 
 echo "== format"
@@ -40,3 +41,23 @@ echo "== fuzz smoke"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 ctest --test-dir build/fuzz -j "$jobs" --output-on-failure
+
+echo "== release build with Debian's build flags and unit tests"
+# As the package is built (scripts/package.sh), with warnings as errors; the
+# unit tests run on optimised code, where the evaluation plan's steps end in
+# jumps. The window tests ran in the debug build.
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+ldflags=$(flags LDFLAGS)
+cmake --preset release-check -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null
+cmake --build --preset release-check -j "$jobs"
+ctest --preset release-check -j "$jobs"
+
+echo "== Debian package: lintian, install, run, removal"
+scripts/package.sh --check
+
+echo "== benchmarks build; the engines agree"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs"
+build/bench/bench/parser_bench --check
