@@ -97,6 +97,11 @@ class clsExprParser {
         return evalChecked();
     }
     [[nodiscard]] double Eval1(double x);
+    // On: every evaluation walks the table, checking each row, as the first
+    // evaluation of a compiled table does; no plan is made. For comparing
+    // the plan with the walk (tests, fuzzing). Kept across compiles and
+    // copies; the evaluation reads it only where it would make a plan.
+    void forceWalk(bool on);
     double Zeta_(double x);
     void ET_Dump(std::int32_t level) const;
 
@@ -230,6 +235,7 @@ class clsExprParser {
     // A step per row and the end.
     std::array<PlanStep, maxRows + 1> plan_{};
     PlanState planState_ = PlanState::fresh;
+    bool walkForced_ = false;
     // What the table shows: the last evaluation (current); or the plan ran
     // without writing it, with its inputs kept in heldInputs_ (held), or,
     // with more than two variables, still in cells_ until one changes

@@ -259,6 +259,10 @@ double clsExprParser::evaluateByWalk(std::int32_t errorNumber) {
         planState_ = PlanState::walkedOnce; // one "=" needs no plan
         break;
     case PlanState::walkedOnce:
+        if (walkForced_) {
+            planState_ = PlanState::walkOnly;
+            break;
+        }
         buildPlan();
         if (planState_ == PlanState::ready) {
             return evaluate(errorNumber);
@@ -272,6 +276,16 @@ double clsExprParser::evaluateByWalk(std::int32_t errorNumber) {
         return 0;
     }
     return result;
+}
+
+void clsExprParser::forceWalk(bool on) {
+    walkForced_ = on;
+    if (on && planState_ == PlanState::ready) {
+        catchUpTable(); // the walks go on from what the plan's last run shows
+        planState_ = PlanState::walkOnly;
+    } else if (!on && planState_ == PlanState::walkOnly) {
+        planState_ = PlanState::walkedOnce; // the next evaluation tries to make the plan
+    }
 }
 
 // Eval when the plan is not ready or a failure is to be cleared first.

@@ -3,6 +3,7 @@
 #include "calc/key_list.h"
 #include "calc/wheel.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace calc::test {
@@ -40,10 +41,14 @@ Services withBeeper(Services s, Beeper& beeper) {
     return s;
 }
 
-// "Open", "Paste", "F9", "m:n", "Hover:N:c", "Double:N", "Right:N". False for any
-// other key.
+// "Open", "Paste", "F9", "m:n", "Hover:N:c", "Double:N", "Right:N",
+// "Tape:text". False for any other key.
 bool runCommand(Form1& form, const std::string& key) {
-    if (key == "Open") {
+    if (key.rfind("Tape:", 0) == 0) {
+        std::string line = key.substr(5);
+        std::replace(line.begin(), line.end(), '_', ' ');
+        form.tape.append(controls::fromUtf8(line));
+    } else if (key == "Open") {
         form.mnuOpen_clicked();
     } else if (key == "Paste") {
         form.mnuPaste_clicked();

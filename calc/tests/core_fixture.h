@@ -49,8 +49,10 @@ class Calculator {
     // bar of tape line N, and "New" for the New command. A click on a disabled key is a failure of
     // the sequence: the window would ignore it. Also "Open", "Paste", "F9", "m:n"
     // for Exactness item n, "Hover:N:c" over character c of tape line N,
-    // "Double:N" and "Right:N" on tape line N, and "Undo" and "Redo". Each
-    // key but Undo and Redo runs as one user's action (Form1::act).
+    // "Double:N" and "Right:N" on tape line N, "Tape:text" to append a tape
+    // line that no key built, as a tape file can hold it ("_" a blank), and
+    // "Undo" and "Redo". Each key but Undo and Redo runs as one user's
+    // action (Form1::act).
     void run(std::string_view keys);
 
     // Puts a text on the line as a pick or a paste would, with the number.

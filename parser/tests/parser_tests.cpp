@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -89,30 +90,58 @@ std::string rowName(std::string_view text) {
     return name.empty() ? "empty" : name;
 }
 
-// Every value is checked through the first Eval, a repeated Eval and a
-// copied parser.
+// What one evaluation gives: the value's bits and the failure.
+struct Outcome {
+    double value;
+    std::int32_t number;
+    std::string description;
+
+    bool operator==(const Outcome& o) const {
+        return std::memcmp(&value, &o.value, sizeof value) == 0 && number == o.number &&
+               description == o.description;
+    }
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << o.value << " (" << o.number << " " << o.description << ")";
+}
+
+Outcome evaluated(clsExprParser& p) {
+    const double v = p.Eval();
+    return {v, p.lastError().number, p.lastError().description};
+}
+
+// Evaluates an expression through the walk (a parser forced to walk, and
+// the first Eval), the plan (a repeated Eval) and a copied parser, which
+// must all agree; gives the walk's outcome.
+Outcome evaluatedAlike(const char* expr, const char* unit = nullptr) {
+    clsExprParser p;
+    EXPECT_TRUE(p.StoreExpression(expr)) << p.ErrorDescription();
+    if (unit != nullptr) {
+        p.setAngleUnit(unit);
+    }
+    clsExprParser walker = p;
+    walker.forceWalk(true);
+    const Outcome walked = evaluated(walker);
+    EXPECT_EQ(evaluated(walker), walked) << "repeated walk";
+    EXPECT_EQ(evaluated(p), walked) << "first Eval";
+    EXPECT_EQ(evaluated(p), walked) << "repeated Eval (the plan)";
+    EXPECT_EQ(evaluated(p), walked) << "Eval after the plan's first";
+    clsExprParser copy = p;
+    EXPECT_EQ(evaluated(copy), walked) << "copied parser";
+    return walked;
+}
+
+// Every value is checked through the walk, the plan and a copied parser.
 void expectValue(const ValueCase& c) {
     SCOPED_TRACE(c.expr);
-    clsExprParser p;
-    ASSERT_TRUE(p.StoreExpression(c.expr)) << p.ErrorDescription();
-    if (c.unit != nullptr) {
-        p.setAngleUnit(c.unit);
+    const Outcome o = evaluatedAlike(c.expr, c.unit);
+    EXPECT_EQ(o.number, 0) << o.description;
+    if (c.tol == 0) {
+        EXPECT_EQ(o.value, c.value);
+    } else {
+        EXPECT_NEAR(o.value, c.value, c.tol * std::max(1.0, std::fabs(c.value)));
     }
-    const auto check = [&](double v, const char* which) {
-        if (c.tol == 0) {
-            EXPECT_EQ(v, c.value) << which;
-        } else {
-            EXPECT_NEAR(v, c.value, c.tol * std::max(1.0, std::fabs(c.value))) << which;
-        }
-    };
-    const double first = p.Eval();
-    EXPECT_EQ(p.lastError().number, 0) << p.ErrorDescription();
-    check(first, "first Eval");
-    const double second = p.Eval();
-    EXPECT_EQ(second, first) << "repeated Eval";
-    clsExprParser copy = p;
-    EXPECT_EQ(copy.Eval(), first) << "copied parser";
-    EXPECT_EQ(copy.lastError().number, 0);
 }
 
 std::string valueRowName(const testing::TestParamInfo<ValueCase>& row) {
@@ -317,15 +346,15 @@ INSTANTIATE_TEST_SUITE_P(
 class EvalFailures : public testing::TestWithParam<FailCase> {};
 
 TEST_P(EvalFailures, ReportTheOperation) {
+    EXPECT_EQ(evaluatedAlike(GetParam().expr), (Outcome{0, 1001, GetParam().message}));
     clsExprParser p;
     ASSERT_TRUE(p.StoreExpression(GetParam().expr)) << p.ErrorDescription();
     EXPECT_EQ(p.Eval(), 0);
     EXPECT_EQ(p.ErrorDescription(), GetParam().message);
-    EXPECT_EQ(p.lastError().number, 1001);
     EXPECT_EQ(p.lastError().source, "ExprParser");
-    EXPECT_EQ(p.lastError().description, GetParam().message);
     EXPECT_EQ(p.Eval1(0), 0);
     EXPECT_EQ(p.lastError().number, 1002);
+    EXPECT_EQ(p.lastError().description, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -809,6 +838,34 @@ std::vector<double> tableValues(const clsExprParser& p) {
     return v;
 }
 
+// The walk forced on once the plan runs, and off again: every evaluation
+// and the table it leaves are those of a parser that always walks, also
+// when a variable changed after the evaluation before the switch.
+TEST(ForcedWalk, OnAndOffBetweenEvaluations) {
+    clsExprParser p;
+    ASSERT_TRUE(p.StoreExpression("(x+1)*2+1/y"));
+    clsExprParser walker = p;
+    walker.forceWalk(true);
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 4) { // the walk fails at once: rows after 1/y keep the plan's last run
+            p.forceWalk(true);
+        } else if (i == 6) {
+            p.forceWalk(false);
+        }
+        for (clsExprParser* q : {&p, &walker}) {
+            q->setVarValue(1, i);
+            q->setVarValue(2, i % 4 == 0 ? 0 : i); // 1/y fails at 0, 4 and 8
+        }
+        EXPECT_EQ(evaluated(p), evaluated(walker));
+        p.setVarValue(1, -1);
+        walker.setVarValue(1, -1);
+        if (i != 3) { // read before the switch, the table would catch up by itself
+            EXPECT_EQ(tableValues(p), tableValues(walker));
+        }
+    }
+}
+
 // Repeated evaluations of one table take a derived plan; each must give what
 // the walk of a freshly compiled table gives for the same inputs: the value,
 // the failure and its message, and the table a success leaves.
@@ -852,6 +909,7 @@ TEST(RepeatedEvaluation, AgreesWithAFreshWalk) {
             SCOPED_TRACE(std::string(e) + " at " + std::to_string(xy[0]) + ", " +
                          std::to_string(xy[1]));
             clsExprParser fresh;
+            fresh.forceWalk(true);
             ASSERT_TRUE(fresh.StoreExpression(e));
             for (clsExprParser* q : {&p, &fresh}) {
                 q->setVarValue(1, xy[0]);
