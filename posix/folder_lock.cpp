@@ -69,11 +69,17 @@ int listenAt(const DataFolder& folder) {
     if (isSocketAt(folder.fd(), kSocketName)) {
         ::unlinkat(folder.fd(), kSocketName, 0); // a crashed program's; the lock says it is gone
     }
-    if (::bind(fd, where.get(), sizeof where.address) != 0 || ::listen(fd, 16) != 0) {
+    if (::bind(fd, where.get(), sizeof where.address) != 0) {
         ::close(fd);
         return -1;
     }
-    ::fchmodat(folder.fd(), kSocketName, 0600, 0);
+    // The user's alone before it listens; a socket others might reach is
+    // no socket at all.
+    if (::fchmodat(folder.fd(), kSocketName, 0600, 0) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        ::unlinkat(folder.fd(), kSocketName, 0);
+        return -1;
+    }
     return fd;
 }
 

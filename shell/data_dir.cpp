@@ -71,8 +71,15 @@ bool copyRegularFile(const fs::path& from, const posix::DataFolder& folder, cons
                           written.reason + ")");
         return false;
     }
-    // An earlier 0600 stays 0600: settings are nobody else's to read.
-    ::fchmodat(folder.fd(), name.c_str(), st.st_mode & 0777, 0);
+    // An earlier 0600 stays 0600: settings are nobody else's to read. A
+    // copy that cannot keep them goes again (the next start tries anew).
+    if (::fchmodat(folder.fd(), name.c_str(), st.st_mode & 0777, 0) != 0) {
+        const std::string why = posix::reasonOf(errno);
+        skipped.push_back((folder.path() / name).string() + ": its permissions could not be set (" +
+                          why + ")");
+        ::unlinkat(folder.fd(), name.c_str(), 0);
+        return false;
+    }
     return true;
 }
 
