@@ -42,7 +42,9 @@ JournalWriter::~JournalWriter() {
 
 void JournalWriter::wake() {
     const char byte = 0;
-    (void)::write(wakeWrite, &byte, 1); // a full pipe wakes the thread all the same
+    // A full pipe (EAGAIN) wakes the thread all the same.
+    while (::write(wakeWrite, &byte, 1) < 0 && errno == EINTR) {
+    }
 }
 
 void JournalWriter::add(std::vector<std::string> records) {
