@@ -181,6 +181,12 @@ TEST_P(PseudoLanguageTest, EveryTextShownIsTranslated) {
     QTest::keyClick(find("Text1"), Qt::Key_Return);
     ASSERT_FALSE(window->syntaxMessage().isEmpty());
     check("failed =", window->syntaxMessage());
+    // And one the evaluation refuses: a division by zero.
+    click("C");
+    QTest::keyClicks(find("Text1"), "1/(2+-2)");
+    QTest::keyClick(find("Text1"), Qt::Key_Return);
+    ASSERT_FALSE(window->syntaxMessage().isEmpty());
+    check("failed = (division)", window->syntaxMessage());
     for (const auto& [where, text] : untranslated) {
         ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\"";
     }
