@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Nothing is read from it or saved to it: the settings and the tape are not kept at the close (Save As still saves the tape). Give a folder that only you can write to with --data-dir.</source>
-        <translation>Aus ihm wird nichts gelesen und nichts in ihm gespeichert: Die Einstellungen und der Streifen werden beim Schließen nicht aufbewahrt („Speichern unter“ speichert den Streifen weiterhin). Geben Sie mit --data-dir einen Ordner an, in den nur Sie schreiben können.</translation>
+        <translation>Aus ihm wird nichts gelesen und nichts in ihm gespeichert: Die Einstellungen und der Rechenstreifen werden beim Schließen nicht aufbewahrt („Speichern unter“ speichert den Rechenstreifen weiterhin). Geben Sie mit --data-dir einen Ordner an, in den nur Sie schreiben können.</translation>
     </message>
     <message>
         <source>Files of an earlier version were left out:</source>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>the program&apos;s path cannot be written in an entry</source>
-        <translation>путь к программе нельзя записать в запись</translation>
+        <translation>путь к программе нельзя записать в ярлык запуска</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Always on Top (this desktop does not offer it)</source>
-        <translation>Поверх всех окон (этот рабочий стол так не умеет)</translation>
+        <translation>Поверх всех окон (этот рабочий стол этого не поддерживает)</translation>
     </message>
     <message>
         <source>Insert from Any Program...</source>
@@ -388,7 +388,7 @@ sway: bindsym Insert exec %1</translation>
     </message>
     <message>
         <source>%1 at character %2</source>
-        <translation>%1 в символе %2</translation>
+        <translation>%1 в позиции %2</translation>
     </message>
 </context>
 <context>
