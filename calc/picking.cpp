@@ -165,6 +165,12 @@ void Form1::zamena() {
     if (valueOf(pickedNumber) == 0) {
         return;
     }
+    // A pick from the current line can be most of it (a pasted tail is one
+    // "number"): each press on dey would double the line. It stays within
+    // what a paste or a right click may bring.
+    if (curExpr.size() + pickedNumber.size() > line::kMaxTaken) {
+        return;
+    }
     curNumber = pickedNumber;
     Text1.text = curNumber + U" ";
     Text1.foreColor = kTextColour;

@@ -395,4 +395,21 @@ TEST(PickingLongLines, AScrolledBackTailIsTheLineItsLabelShows) {
     EXPECT_EQ(form.curExpr, U"1111111111+2222222222");
 }
 
+// A number picked from the current line can be most of it; pressed again
+// and again, the line would double each time. The transfer stays within a
+// paste's length.
+TEST(PickingLongLines, ATransferKeepsTheLineWithinAPastesLength) {
+    Form1 form;
+    form.curExpr = U"1+0." + Text(2997, U'7') + U"km+";
+    form.showCurrentLine();
+    form.dey_MouseMove(cell(6)); // a 7 of the long tail: the whole tail is the number
+    ASSERT_EQ(form.pickedNumber.size(), 3001u);
+    const Text before = form.curExpr;
+    form.dey_MouseDown(MouseButton::Left); // 6005 characters: refused
+    EXPECT_EQ(form.curExpr, before);
+    form.curExpr = U"1+";
+    form.dey_MouseDown(MouseButton::Left); // 3003 characters: taken
+    EXPECT_EQ(form.curExpr.size(), 3003u);
+}
+
 } // namespace
