@@ -263,7 +263,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 17:
-            in.number(2) == 0 ? f.recallUp() : f.recallDown();
+            // Up sets the keys as typing the recalled line would; Down past
+            // the newest brings back the line and keys of before the walk,
+            // which a pick may have set.
+            if (in.number(2) == 0) {
+                f.recallUp();
+            } else {
+                f.recallDown();
+                keyEvent = false;
+            }
             taken = true;
             break;
         case 18:
