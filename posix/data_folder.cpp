@@ -150,6 +150,11 @@ int DataFolder::openFile(const std::string& name, int flags, mode_t mode) const 
     return ::openat(dirFd, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
 }
 
+std::string DataFolder::handlePath() const {
+    const std::string handle = "/proc/self/fd/" + std::to_string(dirFd);
+    return ::access(handle.c_str(), X_OK) == 0 ? handle : dir.string();
+}
+
 std::string DataFolder::pathThroughHandle(const std::string& name) const {
     const std::string handle = "/proc/self/fd/" + std::to_string(dirFd);
     std::string path = handle + "/" + name;

@@ -69,6 +69,11 @@ class DataFolder {
     // "/proc/self/fd/N/name". Empty when it would not fit a socket address.
     std::string pathThroughHandle(const std::string& name) const;
 
+    // The folder reached through its handle ("/proc/self/fd/N"), for code
+    // that opens files by path (a picture loader): valid while this object
+    // lives. The path itself where /proc is not there.
+    std::string handlePath() const;
+
     // The safe write of file_write.h for name in this folder. A symbolic
     // link there that the user made is followed as writeFileSafely follows
     // it: only the user can have put it there.

@@ -7,6 +7,8 @@
 #include "shell/appearance/window_shape.h"
 #include "shell/platform.h"
 
+#include <QFile>
+
 namespace shell {
 
 namespace ap = appearance;
@@ -29,7 +31,6 @@ void MainWindow::aimColourScheme() {
             action(QString::fromLatin1(ap::schemeRow(static_cast<ap::Scheme>(i)).objectName));
     }
     t.keys = &keyPictures_;
-    t.dataDir = folder_.usable() ? dataDir_ : QString(); // no skin from another's folder
 }
 
 void MainWindow::loadKeyPictures() {
@@ -65,6 +66,11 @@ void MainWindow::addTrayIcon() {
 
 void MainWindow::chooseColour(const QString& itemName) {
     if (const auto scheme = ap::schemeFromObjectName(itemName)) {
+        // The skin's pictures through the checked folder's handle, as it is
+        // now (made again if it was removed); none from a folder not used.
+        schemeTargets_.dataDir = folder_.folder() != nullptr
+                                     ? QFile::decodeName(folder_.folder()->handlePath().c_str())
+                                     : QString();
         colourScheme_.apply(*scheme, schemeTargets_);
     }
     if (QAction* item = action(itemName)) {
