@@ -15,7 +15,11 @@
 namespace shell {
 
 void QtBeeper::beep() {
-    QApplication::beep();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QApplication::beep();
+    } else {
+        sound.bell(); // Qt's Wayland platform rings no bell
+    }
 }
 
 calc::Text QtClipboard::text() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/seams.h"
+#include "shell/desktop_sound.h"
 #include "shell/file_dialog.h"
 
 #include <QPointer>
@@ -13,9 +14,14 @@ namespace shell {
 
 class MainWindow;
 
+// The display's bell where it has one (X11); elsewhere the desktop's
+// event sound.
 class QtBeeper : public calc::Beeper {
   public:
     void beep() override;
+
+  private:
+    EventSound sound;
 };
 
 class QtClipboard : public calc::Clipboard {

@@ -315,6 +315,10 @@ GNOME: Einstellungen, Tastatur, Tastenkombinationen anzeigen und anpassen, Eigen
 KDE Plasma: Systemeinstellungen, Kurzbefehle, Neu hinzufügen, Befehl oder Skript.
 sway: bindsym Insert exec %1</translation>
     </message>
+    <message>
+        <source>Hide and show the window</source>
+        <translation>Fenster aus- und einblenden</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

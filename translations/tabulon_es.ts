@@ -315,6 +315,10 @@ GNOME: Configuración, Teclado, Ver y personalizar atajos, Atajos personalizados
 KDE Plasma: Preferencias del sistema, Accesos rápidos, Añadir nuevo, Orden o script.
 sway: bindsym Insert exec %1</translation>
     </message>
+    <message>
+        <source>Hide and show the window</source>
+        <translation>Ocultar y mostrar la ventana</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

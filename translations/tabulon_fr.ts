@@ -315,6 +315,10 @@ GNOME : Paramètres, Clavier, Afficher et personnaliser les raccourcis, Raccourc
 KDE Plasma : Configuration du système, Raccourcis, Ajouter nouveau, Commande ou script.
 sway : bindsym Insert exec %1</translation>
     </message>
+    <message>
+        <source>Hide and show the window</source>
+        <translation>Masquer et afficher la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

@@ -315,6 +315,10 @@ GNOME: Configurações, Teclado, Ver e personalizar atalhos, Atalhos personaliza
 KDE Plasma: Configurações do sistema, Atalhos, Adicionar novo, Comando ou script.
 sway: bindsym Insert exec %1</translation>
     </message>
+    <message>
+        <source>Hide and show the window</source>
+        <translation>Ocultar e mostrar a janela</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

@@ -315,6 +315,10 @@ GNOME: Настройки, Клавиатура, Просмотр и настр�
 KDE Plasma: Параметры системы, Комбинации клавиш, Добавить, Команда или сценарий.
 sway: bindsym Insert exec %1</translation>
     </message>
+    <message>
+        <source>Hide and show the window</source>
+        <translation>Скрыть и показать окно</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

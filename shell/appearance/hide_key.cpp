@@ -1,5 +1,7 @@
 #include "shell/appearance/hide_key.h"
 
+#include "shell/appearance/kde_shortcut.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -45,6 +47,8 @@ HideKey::HideKey(QWidget& topLevel, std::function<void()> restoreWindow, QObject
         keys = ownKeys.get();
         startPolling();
     } else {
+        desktop = KdeShortcut::registerToggle([this] { toggle(); });
+        global_ = desktop != nullptr;
         events = std::make_unique<FocusInsert>([this] { toggle(); });
     }
 }

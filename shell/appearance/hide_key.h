@@ -114,7 +114,8 @@ class HideKey : public QObject {
   public:
     // restore: what "Restore" does (restoreWindow and the activation
     // sequence). Watches X input events where there are, else polls the
-    // X11 key state; without X11, Qt's key events while focused.
+    // X11 key state; without X11, the desktop's shortcut service where it
+    // has one (KDE), and Qt's key events while focused.
     HideKey(QWidget& window, std::function<void()> restore, QObject* parent = nullptr);
     // Polls the given key state every 100 ms.
     HideKey(QWidget& window, KeyState& keys, std::function<void()> restore,
@@ -140,6 +141,7 @@ class HideKey : public QObject {
     QWidget& window;
     std::function<void()> restore;
     std::unique_ptr<QObject> events;   // the X input watch, or the focus's key events
+    std::unique_ptr<QObject> desktop;  // the desktop's shortcut service
     std::unique_ptr<KeyState> ownKeys; // the polled state, when it is ours
     KeyState* keys = nullptr;
     InsertEdge edge;
