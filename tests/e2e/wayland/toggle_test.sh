@@ -40,4 +40,8 @@ input key Insert
 poll 10 gone "$APP" || fail "Insert did not hide the window"
 as_user env QT_QPA_PLATFORM=wayland "$TABULON" --data-dir "$DATA" >>"$WORK/second.log" 2>&1
 poll 10 shown "$APP" || fail "a second start did not show the hidden window"
+# No tray runs here (no session bus): the window says nothing about it.
+if grep -q "systemTrayWindowChanged\|QObject::connect" "$WORK/tabulon.log"; then
+    fail "a warning on standard error: $(cat "$WORK/tabulon.log")"
+fi
 echo "wayland toggle: passed"

@@ -95,6 +95,15 @@ rect_of() { nodes "$1" | head -n1 | jq -r '.rect | "\(.x) \(.y) \(.width) \(.hei
 # sway's extra configuration lines: set before start_sway.
 SWAY_EXTRA=""
 
+# A session bus of the session's own, for the tray: set before start_sway.
+start_session_bus() {
+    "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$RUNTIME" \
+        dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" >"$WORK/bus.log" 2>&1 &
+    PIDS+=("$!")
+    poll 10 test -s "$WORK/bus" || fail "no session bus: $(cat "$WORK/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
+}
+
 # sway answers on its socket.
 sway_up() {
     local s
