@@ -126,6 +126,9 @@ void MainWindow::finishLoad() {
     loaded_ = true;
     addTrayIcon();
     showRecovered();
+    if (journal_ != nullptr) {
+        journal_->standBy();
+    }
 }
 
 void MainWindow::tellRecovered(int finishedLines) {

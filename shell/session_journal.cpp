@@ -50,12 +50,21 @@ void SessionJournal::follow(const calc::Form1& followed,
     }
 }
 
-void SessionJournal::startWriter() {
+void SessionJournal::startWriter(bool writeNow) {
     tape::JournalWriter::Setup setup;
     setup.folderFd = folderFd;
     setup.name = kJournalName;
     setup.saveForWindow = save;
-    writer = std::make_unique<tape::JournalWriter>(std::move(setup), changes->state());
+    writer = std::make_unique<tape::JournalWriter>(std::move(setup), changes->state(), writeNow);
+}
+
+void SessionJournal::standBy() {
+    if (form != nullptr && !ended && writer == nullptr) {
+        sync();
+        if (writer == nullptr) {
+            startWriter(false);
+        }
+    }
 }
 
 void SessionJournal::sync() {

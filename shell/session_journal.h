@@ -43,6 +43,10 @@ class SessionJournal {
     // The records of what changed since the last look go to the writer,
     // which starts with the first change.
     void sync();
+    // Starts the writer's thread, without a file until the first change,
+    // so that a display that hangs before any change still finds its
+    // watchdog. Called once the window is on the screen.
+    void standBy();
 
     // Around the window's own save: false from beginSave when the journal
     // saves in its place. endSave removes the journal (the tape is saved, or
@@ -54,7 +58,7 @@ class SessionJournal {
     void flush();
 
   private:
-    void startWriter();
+    void startWriter(bool writeNow = true);
 
     int folderFd = -1;
     std::optional<tape::JournalState> left;

@@ -13,8 +13,9 @@
 
 namespace tape {
 
-JournalWriter::JournalWriter(Setup how, JournalState start)
-    : setup(std::move(how)), state(std::move(start)), file(setup.folderFd, setup.name) {
+JournalWriter::JournalWriter(Setup how, JournalState start, bool writeNow)
+    : setup(std::move(how)), state(std::move(start)), file(setup.folderFd, setup.name),
+      writeAtStart(writeNow) {
     if (!setup.endProcess) {
         setup.endProcess = [] { ::_exit(0); };
     }
@@ -143,7 +144,9 @@ bool JournalWriter::answerForWindow() {
 }
 
 void JournalWriter::run() {
-    writeSnapshot(); // flushed as it is written
+    if (writeAtStart) {
+        writeSnapshot(); // flushed as it is written
+    }
     {
         const std::lock_guard lock(mutex);
         synced = 1;

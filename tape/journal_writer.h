@@ -43,8 +43,9 @@ class JournalWriter {
         std::function<void()> endProcess;
     };
 
-    // The thread starts and writes start as the file's first snapshot.
-    JournalWriter(Setup setup, JournalState start);
+    // The thread starts and, with writeNow, writes start as the file's
+    // first snapshot; else the file is made at the first add().
+    JournalWriter(Setup setup, JournalState start, bool writeNow = true);
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
@@ -81,6 +82,7 @@ class JournalWriter {
     JournalState state; // the thread's own
     posix::JournalFile file;
     std::size_t compactAbove = 0;
+    bool writeAtStart = true;
     int wakeRead = -1;
     int wakeWrite = -1;
     unsigned signalsAtStart = 0;

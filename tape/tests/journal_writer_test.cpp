@@ -74,6 +74,17 @@ TEST_F(JournalWriterTest, EveryChangeIsOnTheDiskAfterAFlush) {
     EXPECT_EQ(onDisk(), want);
 }
 
+TEST_F(JournalWriterTest, AWriterStandingByMakesNoFileUntilTheFirstChange) {
+    JournalWriter writer(setup(), startState(), false);
+    writer.flush();
+    EXPECT_EQ(onDisk(), std::nullopt);
+    writer.add({tape::settingRecord("font", "direct")});
+    writer.flush();
+    JournalState want = startState();
+    want.set("font", "direct");
+    EXPECT_EQ(onDisk(), want);
+}
+
 TEST_F(JournalWriterTest, TheEndOfTheWindowsSaveRemovesOrKeepsTheJournal) {
     {
         JournalWriter writer(setup(), startState());
