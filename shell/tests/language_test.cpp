@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace shell::testing {
 namespace {
@@ -135,6 +137,29 @@ bool pseudo(const QString& text, const QStringList& kept) {
     });
 }
 
+// The pairs of items (by their place) of each menu that share an
+// accelerator letter.
+using Clashes = std::set<std::tuple<QString, int, int>>;
+Clashes clashesOf(QMenuBar* bar, const std::vector<QMenu*>& menus) {
+    Clashes clashes;
+    const auto add = [&](const QString& name, const QList<QAction*>& actions) {
+        for (int i = 0; i < actions.size(); ++i) {
+            for (int j = i + 1; j < actions.size(); ++j) {
+                const QKeySequence a = QKeySequence::mnemonic(actions[i]->text());
+                if (actions[i]->isVisible() && actions[j]->isVisible() && !a.isEmpty() &&
+                    a == QKeySequence::mnemonic(actions[j]->text())) {
+                    clashes.emplace(name, i, j);
+                }
+            }
+        }
+    };
+    add("menu bar", bar->actions());
+    for (QMenu* menu : menus) {
+        add(menu->objectName(), menu->actions());
+    }
+    return clashes;
+}
+
 class PseudoLanguageTest : public LanguageWindowTest {};
 
 // A text shown that the pseudo-language did not change has not gone
@@ -237,6 +262,21 @@ TEST_P(LanguageWindowTest, EveryTextFitsItsRoom) {
             }
         }
     });
+}
+
+// Two items of a menu share an accelerator letter only where the English
+// texts make them share one.
+TEST_P(LanguageWindowTest, AcceleratorsClashOnlyWhereTheEnglishDo) {
+    const Clashes translated = clashesOf(find<QMenuBar>({}), menus());
+    translations.reset();
+    window.reset();
+    form.reset();
+    start(); // the same window in English
+    const Clashes english = clashesOf(find<QMenuBar>({}), menus());
+    for (const auto& [menu, i, j] : translated) {
+        EXPECT_TRUE(english.count({menu, i, j}))
+            << menu.toStdString() << ": items " << i << " and " << j << " share a letter";
+    }
 }
 
 // The tape's second about-line in the language, centred in the rule's 23
