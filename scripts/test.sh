@@ -29,8 +29,7 @@ ctest --preset dev -j "$jobs"
 
 echo "== translations"
 # Every entry of every .ts file finished, none left from a text that is gone.
-# Reported, not yet enforced, while the files catch up with new texts.
-translations/check_translations.sh build/dev || echo "translations: not complete (not enforced yet)"
+translations/check_translations.sh build/dev
 
 echo "== sanitizer build and tests"
 cmake --preset asan -DTABULON_WERROR=ON >/dev/null
