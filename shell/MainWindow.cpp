@@ -2,6 +2,7 @@
 
 #include "shell/accessibility.h"
 #include "shell/appearance/colour_scheme.h"
+#include "shell/key_caption.h"
 #include "shell/layout.h"
 #include "shell/platform.h"
 #include "shell/qt_text.h"
@@ -217,6 +218,9 @@ void MainWindow::showReason() {
         return;
     }
     syntaxMessage_ = reason;
+    const int m = reason_->margin();
+    reason_->setFont(
+        fittedWrappedFont(reasonFont(), reason, reason_->contentsRect().adjusted(m, m, -m, -m)));
     reason_->setText(reason);
     reason_->setVisible(!reason.isEmpty());
     const bool hadFocus = Text1_->hasFocus();

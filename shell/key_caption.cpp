@@ -2,6 +2,7 @@
 
 #include "shell/widgets.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -41,6 +42,21 @@ QFont fittedCaptionFont(const QFont& font, const QString& text, const QRectF& bo
         smaller.setPointSizeF(size);
         const QRectF ink = QFontMetricsF(smaller).tightBoundingRect(text);
         if (ink.width() <= box.width() && ink.height() <= box.height()) {
+            break;
+        }
+    }
+    return smaller;
+}
+
+QFont fittedWrappedFont(const QFont& font, const QString& text, const QRect& room) {
+    const auto fits = [&](const QFont& f) {
+        const QRect need = QFontMetrics(f).boundingRect(room, Qt::TextWordWrap, text);
+        return need.height() <= room.height() && need.width() <= room.width();
+    };
+    QFont smaller = font;
+    for (double size = font.pointSizeF(); size > 4; size *= 0.95) {
+        smaller.setPointSizeF(size);
+        if (fits(smaller)) {
             break;
         }
     }

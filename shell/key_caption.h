@@ -15,4 +15,9 @@ QRectF centredInk(const QFont& font, const QString& text, const QRectF& box);
 // as a label draws it; else the largest smaller size whose ink fits.
 QFont fittedCaptionFont(const QFont& font, const QString& text, const QRectF& box);
 
+// The font itself when text, wrapped at its words, fits inside room; else
+// the largest smaller size at which it does (a long text in a long
+// language is set smaller, never cut).
+QFont fittedWrappedFont(const QFont& font, const QString& text, const QRect& room);
+
 } // namespace shell

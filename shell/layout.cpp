@@ -120,6 +120,13 @@ QFont withCellWidth(QFont font, double cellPixels) {
     return font;
 }
 
+QFont reasonFont() {
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(9);
+    return font;
+}
+
 QFont keyFont(double pointSize) {
     QFont font("Arial");
     font.setStyleHint(QFont::SansSerif);

@@ -53,6 +53,8 @@ QFont tapeFont();
 QFont withCellWidth(QFont font, double cellPixels);
 // Arial bold italic at the given size, or the closest sans face.
 QFont keyFont(double pointSize);
+// The reason of a failed "=" in the result box's place, at its design size.
+QFont reasonFont();
 
 // Twips to pixels at the screen's logical DPI.
 class Twips {

@@ -132,10 +132,7 @@ void MainWindow::buildText1AndButtons(const Twips& twips) {
     reason_->setAttribute(Qt::WA_TransparentForMouseEvents);
     reason_->setFrameShape(QFrame::Box);
     reason_->setAutoFillBackground(true);
-    QFont reasonFont("Arial");
-    reasonFont.setStyleHint(QFont::SansSerif);
-    reasonFont.setPointSizeF(9);
-    reason_->setFont(reasonFont);
+    reason_->setFont(reasonFont());
     QPalette reasonColours = reason_->palette();
     reasonColours.setColor(QPalette::Window, ap::desktopColour(ap::designText1Back));
     reasonColours.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));

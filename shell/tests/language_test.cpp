@@ -250,6 +250,25 @@ TEST_P(LanguageWindowTest, EveryTextFitsItsRoom) {
                 << shown(item->text()).toStdString();
         }
     }
+    // The reasons of failed "=", long ones among them, whole in their box.
+    auto* reason = find<QLabel>("reason");
+    for (const char* line : {"2*pj", "1;2", "2*(0-8)^.5", "2*Max(1;2;3)"}) {
+        click("C");
+        QGuiApplication::clipboard()->setText(line);
+        window->action("mnuPaste")->trigger();
+        QTest::keyClick(find("Text1"), Qt::Key_Return);
+        if (reason->text().isEmpty()) {
+            ADD_FAILURE() << line << " gave no reason";
+            continue;
+        }
+        const int room = reason->contentsRect().height() - 2 * reason->margin();
+        const QRect need = reason->fontMetrics().boundingRect(
+            reason->contentsRect().adjusted(reason->margin(), 0, -reason->margin(), 0),
+            Qt::TextWordWrap, reason->text());
+        EXPECT_LE(need.height(), room) << line << ": " << reason->text().toStdString();
+        EXPECT_LE(need.width(), reason->contentsRect().width() - 2 * reason->margin())
+            << reason->text().toStdString();
+    }
     appearance::showHelp(window.get(), appearance::helpMenuText(), nullptr, [&](QMessageBox& box) {
         box.show();
         for (const QLabel* label : box.findChildren<QLabel*>()) {
