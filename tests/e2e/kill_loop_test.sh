@@ -22,6 +22,9 @@ for ((kill = 1; kill <= KILLS; kill++)); do
     must=("${kill}1+1=$((kill * 10 + 2))" "${kill}2+1=$((kill * 10 + 3))")
     xdotool type --delay 30 "${kill}1+1 ${kill}2+1 "
     wait_idle
+    # Handled is not yet written: the journal's thread appends a moment later.
+    poll 10 grep -qaF "${must[1]}" "$DATA/.tabulon.journal" ||
+        fail "kill $kill: the journal never held ${must[1]}"
     # Lines typed until the kill; each with the moment its last key was sent.
     (
         for ((k = 1; k <= 200; k++)); do
