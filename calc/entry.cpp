@@ -25,9 +25,10 @@ void Form1::Zifra_clicked(int index) {
     }
     if (curExpr.size() >= line::kMaxExpr || curNumber.size() >= line::kMaxNumber) {
         // Refused, silently; a zero dropped above stays dropped, and the
-        // line must show it.
+        // line must show it, with "0" and "." as for the line now.
         if (curExpr != before) {
             showCurrentLine();
+            digitKeysAsTyped(*this);
         }
         return;
     }

@@ -126,5 +126,18 @@ TEST(Entry, ALoneZeroGivesWayToTheMouseDigitOnly) {
     keyboard.check({.expr = "05", .number = "05"}, "keyboard");
 }
 
+// A digit refused by the length limit after dropping a zero that followed
+// an operator leaves the line ending with the operator: "0" goes off there,
+// as typing that line would leave it.
+TEST(Entry, ARefusedDigitThatDroppedAZeroSwitchesTheZeroOff) {
+    Calculator calc;
+    const std::string line = std::string(219, '1') + "*0";
+    calc.setLine(line, "0");
+    calc.form.Zifra[0].enabled = true;
+    calc.form.Zifra_clicked(5);
+    calc.check({.expr = line.substr(0, 220).c_str(), .number = ""}, "refused");
+    EXPECT_FALSE(calc.form.Zifra[0].enabled);
+}
+
 } // namespace
 } // namespace calc::test
