@@ -9,6 +9,7 @@
 #include "calc/Form1.h"
 #include "calc/key_list.h"
 #include "calc/typed_keys.h"
+#include "fuzz/form_harness.h"
 #include "tape/clsDialog.h"
 
 #include <cstddef>
@@ -24,52 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 using controls::Text;
 
-class ChooseFile : public tape::DialogBackend {
-  public:
-    tape::DialogResult show(const tape::DialogRequest&) override {
-        return {1, controls::fromUtf8(file.string()) + U'\0', U"t.tbn", 0};
-    }
-    fs::path file;
-};
-
-class FixedClipboard : public calc::Clipboard {
-  public:
-    Text text() override { return content; }
-    void setText(const Text& text) override { content = text; }
-    Text content;
-};
-
-// The file Open reads, in a folder of the process's own.
-const fs::path& openFile() {
-    static const fs::path file = [] {
-        std::string pattern = (fs::temp_directory_path() / "form-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern) / "open.tbn";
-    }();
-    return file;
-}
-
-// Reads the input as events; 0 once it is used up.
-class Input {
-  public:
-    Input(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-    bool more() const { return at < size; }
-    std::uint8_t byte() { return at < size ? data[at++] : 0; }
-    int number(int below) { return byte() % below; }
-    std::string bytes() {
-        const std::size_t n = std::min<std::size_t>(byte(), size - at);
-        std::string s(reinterpret_cast<const char*>(data + at), n);
-        at += n;
-        return s;
-    }
-
-  private:
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-};
+using fuzzing::ChooseFile;
+using fuzzing::FixedClipboard;
+using fuzzing::Input;
+using fuzzing::openFile;
 
 // Characters the keyboard rules know, and now and then any other one.
 char32_t typed(Input& in) {

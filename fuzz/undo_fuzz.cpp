@@ -6,6 +6,7 @@
 #include "calc/Form1.h"
 #include "calc/form_state.h"
 #include "calc/key_list.h"
+#include "fuzz/form_harness.h"
 #include "tape/clsDialog.h"
 
 #include <cstddef>
@@ -23,50 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using controls::Text;
 
-class ChooseFile : public tape::DialogBackend {
-  public:
-    tape::DialogResult show(const tape::DialogRequest&) override {
-        return {1, controls::fromUtf8(file.string()) + U'\0', U"t.tbn", 0};
-    }
-    fs::path file;
-};
-
-class FixedClipboard : public calc::Clipboard {
-  public:
-    Text text() override { return content; }
-    void setText(const Text& text) override { content = text; }
-    Text content;
-};
-
-const fs::path& openFile() {
-    static const fs::path file = [] {
-        std::string pattern = (fs::temp_directory_path() / "undo-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern) / "open.tbn";
-    }();
-    return file;
-}
-
-class Input {
-  public:
-    Input(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-    bool more() const { return at < size; }
-    std::uint8_t byte() { return at < size ? data[at++] : 0; }
-    int number(int below) { return byte() % below; }
-    std::string bytes() {
-        const std::size_t n = std::min<std::size_t>(byte(), size - at);
-        std::string s(reinterpret_cast<const char*>(data + at), n);
-        at += n;
-        return s;
-    }
-
-  private:
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-};
+using fuzzing::ChooseFile;
+using fuzzing::FixedClipboard;
+using fuzzing::Input;
+using fuzzing::openFile;
 
 // Everything undo puts back; the entries by a hash, so that a state is
 // cheap to keep for every step.
