@@ -34,6 +34,7 @@ TEST_F(WindowTest, FixedFramelessWindowWithItsCaptionAndClientArea) {
     EXPECT_EQ(background().size(), find("clientArea")->size());
 }
 
+// Every key's place, picture and caption font, read from the window.
 TEST_F(WindowTest, KeysStandAtTheirPlacesWithCaptionsToolTipsAndFonts) {
     const Twips twips = Twips::forScreen(window.get());
     struct Row {
@@ -42,17 +43,33 @@ TEST_F(WindowTest, KeysStandAtTheirPlacesWithCaptionsToolTipsAndFonts) {
         const char* toolTip;
         QRect place; // twips
         double size;
+        int picture; // Image1(n), at the place's top left, 456 by 372 twips
     };
     const Row rows[] = {
-        {"Zifra(7)", "7", "", {120, 3000, 420, 372}, 14.25},
-        {"Zifra(0)", "0", "", {1920, 3960, 456, 372}, 14.25},
-        {"Command3", "+/ -", "", {2520, 3480, 456, 372}, 10.5},
-        {"cmdProizv", "X", "", {3120, 3000, 456, 372}, 14.25},
-        {"CE", "Del", "Delete last symbol", {3720, 3000, 456, 372}, 12},
-        {"Command4", "?", "square root", {3720, 3960, 450, 375}, 15.75},
-        {"C", "C", "Clear", {2520, 2400, 456, 372}, 14.25},
-        {"CO", "= C", "Equal and clear", {3120, 2400, 456, 372}, 10.5},
-        {"Command2", "=", "Equal", {3720, 2400, 456, 372}, 14.25},
+        {"Zifra(7)", "7", "", {120, 3000, 420, 372}, 14.25, 7},
+        {"Zifra(8)", "8", "", {720, 3000, 420, 372}, 14.25, 8},
+        {"Zifra(9)", "9", "", {1320, 3000, 456, 372}, 14.25, 9},
+        {"cmdLSkobka", "(", "", {1920, 3000, 456, 372}, 12, 11},
+        {"cmdRSkobka", ")", "", {2520, 3000, 456, 372}, 12, 12},
+        {"cmdProizv", "X", "", {3120, 3000, 456, 372}, 14.25, 17},
+        {"CE", "Del", "Delete last symbol", {3720, 3000, 456, 372}, 12, 20},
+        {"Zifra(4)", "4", "", {120, 3480, 456, 372}, 14.25, 4},
+        {"Zifra(5)", "5", "", {720, 3480, 456, 372}, 14.25, 5},
+        {"Zifra(6)", "6", "", {1320, 3480, 456, 372}, 14.25, 6},
+        {"tochka", ".", "", {1920, 3480, 456, 372}, 14.25, 10},
+        {"Command3", "+/ -", "", {2520, 3480, 456, 372}, 10.5, 13},
+        {"cmdDelen", "/", "", {3120, 3480, 456, 372}, 14.25, 16},
+        {"Command5", "1/x", "", {3720, 3480, 456, 372}, 10.5, 19},
+        {"Zifra(1)", "1", "", {120, 3960, 456, 372}, 14.25, 1},
+        {"Zifra(2)", "2", "", {720, 3960, 456, 372}, 14.25, 2},
+        {"Zifra(3)", "3", "", {1320, 3960, 456, 372}, 14.25, 3},
+        {"Zifra(0)", "0", "", {1920, 3960, 456, 372}, 14.25, 0},
+        {"cmdPlus", "+", "", {2520, 3960, 456, 372}, 14.25, 14},
+        {"cmdMinus", "-", "", {3120, 3960, 456, 372}, 14.25, 15},
+        {"Command4", "?", "square root", {3720, 3960, 450, 375}, 15.75, 18},
+        {"C", "C", "Clear", {2520, 2400, 456, 372}, 14.25, 21},
+        {"CO", "= C", "Equal and clear", {3120, 2400, 456, 372}, 10.5, 22},
+        {"Command2", "=", "Equal", {3720, 2400, 456, 372}, 14.25, 23},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -63,13 +80,11 @@ TEST_F(WindowTest, KeysStandAtTheirPlacesWithCaptionsToolTipsAndFonts) {
         EXPECT_DOUBLE_EQ(key->font().pointSizeF(), row.size);
         EXPECT_TRUE(key->font().bold());
         EXPECT_TRUE(key->font().italic());
+        const QRect picture(row.place.topLeft(), QSize(456, 372));
+        EXPECT_EQ(find(QStringLiteral("Image1(%1)").arg(row.picture))->geometry(),
+                  twips.toPixels(picture));
     }
     EXPECT_EQ(window->findChildren<KeyLabel*>().size(), 24);
-    for (int i = 0; i < 24; ++i) {
-        EXPECT_NE(find(QStringLiteral("Image1(%1)").arg(i)), nullptr);
-    }
-    // Each caption lies over its own picture.
-    EXPECT_EQ(find("Image1(17)")->geometry(), find("cmdProizv")->geometry());
 }
 
 TEST_F(WindowTest, TapeLinesAreFixedPitchBoldItalicAndStackedAboveTheKeys) {
