@@ -1,6 +1,7 @@
 #include "calc/key_table.h"
 
 #include "calc/Form1.h"
+#include "calc/key_list.h"
 #include "calc/line_text.h"
 
 #include <optional>
@@ -10,30 +11,14 @@ namespace calc {
 
 namespace {
 
-// The columns of the table: the keys that are switched together.
-enum class Keys {
-    Zero, // Zifra(0)
-    Point,
-    Operators, // cmdPlus, cmdMinus, cmdProizv, cmdDelen
-    LBracket,
-    RBracket,
-    Sign,       // Command3
-    Reciprocal, // Command5
-    Delete,     // CE
-    Equals,     // Command2 and CO
-    Help,       // Command4
-};
-
 struct Row {
     Situation situation;
-    // One character per column, in the order of Keys: '+' on, '-' off, '.'
+    // One character per column, in the order of KeyColumn: '+' on, '-' off, '.'
     // untouched; 'b' on while openBrackets >= 1, 'n' on while openBrackets
     // is not 0, 'e' on unless the line ends with an operator or "(", 'i' on while
     // inBracket, 'u' on unless inBracket.
     std::string_view switches;
 };
-
-constexpr std::size_t kColumns = 10;
 
 // clang-format off
 constexpr Row kTable[] = {
@@ -67,7 +52,7 @@ constexpr Row kTable[] = {
 
 static_assert([] {
     for (const Row& row : kTable) {
-        if (row.switches.size() != kColumns) {
+        if (row.switches.size() != kSwitchedColumns) {
             return false;
         }
     }
@@ -96,44 +81,6 @@ std::optional<bool> decide(const Form1& form, char s) {
     }
 }
 
-void setKeys(Form1& form, Keys keys, bool on) {
-    switch (keys) {
-    case Keys::Zero:
-        form.Zifra[0].enabled = on;
-        break;
-    case Keys::Point:
-        form.tochka.enabled = on;
-        break;
-    case Keys::Operators:
-        for (controls::Key* k : {&form.cmdPlus, &form.cmdMinus, &form.cmdProizv, &form.cmdDelen}) {
-            k->enabled = on;
-        }
-        break;
-    case Keys::LBracket:
-        form.cmdLSkobka.enabled = on;
-        break;
-    case Keys::RBracket:
-        form.cmdRSkobka.enabled = on;
-        break;
-    case Keys::Sign:
-        form.Command3.enabled = on;
-        break;
-    case Keys::Reciprocal:
-        form.Command5.enabled = on;
-        break;
-    case Keys::Delete:
-        form.CE.enabled = on;
-        break;
-    case Keys::Equals:
-        form.Command2.enabled = on;
-        form.CO.enabled = on;
-        break;
-    case Keys::Help:
-        form.Command4.enabled = on;
-        break;
-    }
-}
-
 } // namespace
 
 void applyKeys(Form1& form, Situation situation) {
@@ -141,16 +88,14 @@ void applyKeys(Form1& form, Situation situation) {
         if (row.situation != situation) {
             continue;
         }
-        for (std::size_t column = 0; column < kColumns; ++column) {
-            if (const auto on = decide(form, row.switches[column])) {
-                setKeys(form, static_cast<Keys>(column), *on);
+        for (const OnScreenKey& key : onScreenKeys()) {
+            if (key.column == KeyColumn::AlwaysOn) {
+                key.model(form).enabled = true;
+            } else if (const auto on =
+                           decide(form, row.switches[static_cast<std::size_t>(key.column)])) {
+                key.model(form).enabled = *on;
             }
         }
-        // The digits 1 to 9 and "C" are never switched off.
-        for (int d = 1; d <= 9; ++d) {
-            form.Zifra[static_cast<std::size_t>(d)].enabled = true;
-        }
-        form.C.enabled = true;
         return;
     }
 }

@@ -2,9 +2,28 @@
 // it switches, and one loop applies a row.
 #pragma once
 
+#include <cstddef>
+
 namespace calc {
 
 class Form1;
+
+// The columns of the table: the keys switched together. Each key's row in
+// the key list names its column; an AlwaysOn key is never switched off.
+enum class KeyColumn {
+    Zero,
+    Point,
+    Operators, // + - X /
+    LBracket,
+    RBracket,
+    Sign,
+    Reciprocal,
+    Delete,
+    Equals, // "=" and "= C"
+    Help,
+    AlwaysOn,
+};
+inline constexpr std::size_t kSwitchedColumns = 10; // all but AlwaysOn
 
 enum class Situation {
     Start,

@@ -1,5 +1,6 @@
 #include "calc/Form1.h"
 
+#include "calc/key_list.h"
 #include "calc/key_table.h"
 #include "calc/line_text.h"
 
@@ -9,10 +10,11 @@ namespace {
 
 // The keyboard's own digit: it beeps first, keeps a leading zero and tests
 // Zifra(0) for "0". False when a refused "0" goes on to the focused control.
-bool keyboardDigit(Form1& form, char32_t d) {
+bool keyboardDigit(Form1& form, const OnScreenKey& key) {
+    const char32_t d = key.typed.character;
     form.beep();
     form.Text1.text = U"0 ";
-    if (d == U'0' && !form.Zifra[0].enabled) {
+    if (d == U'0' && !key.model(form).enabled) {
         return false;
     }
     if (line::last(form.curExpr) == U')') {
@@ -41,69 +43,51 @@ void keyboardMinus(Form1& form) {
     form.beep();
 }
 
+// "-": the minus key while the keyboard minus subtracts, else the sign
+// change where it is on, else the keyboard's own minus.
+void typedMinus(Form1& form, const OnScreenKey& minusKey) {
+    if (form.settings.keyboardMinus) {
+        if (minusKey.model(form).enabled) {
+            minusKey.click(form);
+        }
+    } else if (form.Command3.enabled) {
+        form.Command3_clicked();
+    } else {
+        keyboardMinus(form);
+    }
+}
+
 } // namespace
 
 bool Form1::KeyPress(char32_t character) {
-    // Runs op and beeps when the key is enabled.
-    const auto ifEnabled = [this](const controls::Key& key, void (Form1::*op)()) {
-        if (key.enabled) {
-            (this->*op)();
-            beep();
-        }
-    };
-    switch (character) {
-    case U'0':
-    case U'1':
-    case U'2':
-    case U'3':
-    case U'4':
-    case U'5':
-    case U'6':
-    case U'7':
-    case U'8':
-    case U'9':
-        if (curExpr.size() < line::kMaxExpr && curNumber.size() < line::kMaxNumber) {
-            return keyboardDigit(*this, character);
-        }
-        return true;
-    case U'.':
-        ifEnabled(tochka, &Form1::toch);
-        return true;
-    case U'/':
-        ifEnabled(cmdDelen, &Form1::del);
-        return true;
-    case U'-':
-        if (settings.keyboardMinus) {
-            ifEnabled(cmdMinus, &Form1::minus);
-        } else if (Command3.enabled) {
-            otriz();
-            beep();
-        } else {
-            keyboardMinus(*this);
-        }
-        return true;
-    case U'+':
-        ifEnabled(cmdPlus, &Form1::plus);
-        return true;
-    case U'*':
-        ifEnabled(cmdProizv, &Form1::umnog);
-        return true;
-    case U'(':
-        ifEnabled(cmdLSkobka, &Form1::LSk);
-        return true;
-    case U')':
-        ifEnabled(cmdRSkobka, &Form1::RSk);
-        return true;
-    case U' ':
-        COch();
-        beep();
-        return true;
-    case U'\b':
-        Backspace();
-        return true;
-    default:
+    const OnScreenKey* key = findTypedKey(character);
+    if (key == nullptr) {
         return true; // taken, and nothing happens
     }
+    switch (key->typed.how) {
+    case Typing::Digit:
+        if (curExpr.size() < line::kMaxExpr && curNumber.size() < line::kMaxNumber) {
+            return keyboardDigit(*this, *key);
+        }
+        return true;
+    case Typing::WhenOn:
+        if (key->model(*this).enabled) {
+            key->click(*this);
+        }
+        return true;
+    case Typing::Anyway:
+        key->click(*this);
+        return true;
+    case Typing::Minus:
+        typedMinus(*this, *key);
+        return true;
+    case Typing::DeleteLast:
+        Backspace();
+        return true;
+    case Typing::None:
+        break;
+    }
+    return true;
 }
 
 bool Form1::F9_pressed() {

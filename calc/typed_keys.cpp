@@ -5,35 +5,7 @@
 #include "calc/key_table.h"
 #include "calc/line_text.h"
 
-#include <optional>
-
 namespace calc {
-
-namespace {
-
-// The row of the key that writes c; nullopt for a character no key writes.
-std::optional<Situation> writtenBy(char32_t c) {
-    if (controls::isDigit(c)) {
-        return Situation::KeyboardDigit;
-    }
-    switch (c) {
-    case U'.':
-        return Situation::PointAdded;
-    case U'+':
-    case U'-':
-    case U'*':
-    case U'/':
-        return Situation::Operator;
-    case U'(':
-        return Situation::OpenBracket;
-    case U')':
-        return Situation::CloseBracket;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 void keysAsTyped(Form1& form) {
     // The rows that read the state read it as the line leaves it; only the
@@ -51,8 +23,9 @@ void keysAsTyped(Form1& form) {
             (e[i] == U'*' && i >= 1 && e[i - 1] == U')' && pointsZeroAt(i + 1))) {
             continue;
         }
-        if (const auto row = writtenBy(e[i])) {
-            applyKeys(form, *row);
+        const OnScreenKey* key = findTypedKey(e[i]);
+        if (key != nullptr && key->typed.writes) {
+            applyKeys(form, *key->typed.writes);
         }
     }
 }

@@ -22,34 +22,13 @@ constexpr int kCurrentLineHeight = 270; // from 1800 to the ruled line l2
 
 } // namespace
 
-const std::array<KeyPlace, calc::kOnScreenKeyCount>& keyPlaces() {
-    static const std::array<KeyPlace, calc::kOnScreenKeyCount> table{{
-        {120, 3000, 420, 372, 14.25},  // Zifra(7)
-        {720, 3000, 420, 372, 14.25},  // Zifra(8)
-        {1320, 3000, 456, 372, 14.25}, // Zifra(9)
-        {1920, 3000, 456, 372, 12},    // cmdLSkobka
-        {2520, 3000, 456, 372, 12},    // cmdRSkobka
-        {3120, 3000, 456, 372, 14.25}, // cmdProizv
-        {3720, 3000, 456, 372, 12},    // CE
-        {120, 3480, 456, 372, 14.25},  // Zifra(4)
-        {720, 3480, 456, 372, 14.25},  // Zifra(5)
-        {1320, 3480, 456, 372, 14.25}, // Zifra(6)
-        {1920, 3480, 456, 372, 14.25}, // tochka
-        {2520, 3480, 456, 372, 10.5},  // Command3
-        {3120, 3480, 456, 372, 14.25}, // cmdDelen
-        {3720, 3480, 456, 372, 10.5},  // Command5
-        {120, 3960, 456, 372, 14.25},  // Zifra(1)
-        {720, 3960, 456, 372, 14.25},  // Zifra(2)
-        {1320, 3960, 456, 372, 14.25}, // Zifra(3)
-        {1920, 3960, 456, 372, 14.25}, // Zifra(0)
-        {2520, 3960, 456, 372, 14.25}, // cmdPlus
-        {3120, 3960, 456, 372, 14.25}, // cmdMinus
-        {3720, 3960, 450, 375, 15.75}, // Command4
-        {2520, 2400, 456, 372, 14.25}, // C
-        {3120, 2400, 456, 372, 10.5},  // CO
-        {3720, 2400, 456, 372, 14.25}, // Command2
-    }};
-    return table;
+QRect keyPlace(const calc::OnScreenKey& key) {
+    const calc::KeyPlace& p = key.place;
+    return {p.left, p.top, p.width, p.height};
+}
+
+QRect keyPicturePlace(const calc::OnScreenKey& key) {
+    return {QPoint(key.place.left, key.place.top), kKeyPicture};
 }
 
 QRect Places::tapeLabel(int N) {
@@ -134,6 +113,10 @@ QFont keyFont(double pointSize) {
     font.setBold(true);
     font.setItalic(true);
     return font;
+}
+
+QFont keyFont(const calc::OnScreenKey& key) {
+    return keyFont(key.captionPoints);
 }
 
 Twips Twips::forScreen(const QWidget* widget) {

@@ -8,23 +8,16 @@
 #include <QRect>
 #include <QSize>
 
-#include <array>
-
 namespace shell {
 
 inline constexpr int kClientWidth = 4260; // twips
 inline constexpr int kClientHeight = 4485;
 
-// Where an on-screen key stands (twips) and the size of its caption; its
-// picture lies at the same top left, stretched to kKeyPicture.
-struct KeyPlace {
-    int left, top, width, height;
-    double fontSize;
-};
+// Where an on-screen key stands (twips), and its picture, at the same top
+// left, stretched to kKeyPicture.
 inline constexpr QSize kKeyPicture{456, 372};
-
-// Row i is the place of calc::onScreenKeys()[i].
-const std::array<KeyPlace, calc::kOnScreenKeyCount>& keyPlaces();
+QRect keyPlace(const calc::OnScreenKey& key);
+QRect keyPicturePlace(const calc::OnScreenKey& key);
 
 // Places of the other controls (twips).
 struct Places {
@@ -53,6 +46,8 @@ QFont tapeFont();
 QFont withCellWidth(QFont font, double cellPixels);
 // Arial bold italic at the given size, or the closest sans face.
 QFont keyFont(double pointSize);
+// A key's caption font: keyFont at the caption's size.
+QFont keyFont(const calc::OnScreenKey& key);
 // The reason of a failed "=" in the result box's place, at its design size.
 QFont reasonFont();
 

@@ -44,13 +44,12 @@ void MainWindow::buildKeys(const Twips& twips) {
     const QColor captionColour = ap::desktopColour(kKeyText);
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const calc::OnScreenKey& row = calc::onScreenKeys()[i];
-        const KeyPlace& place = keyPlaces()[i];
         Image1_[static_cast<std::size_t>(row.picture)]->setGeometry(
-            twips.toPixels(QRect(QPoint(place.left, place.top), kKeyPicture)));
+            twips.toPixels(keyPicturePlace(row)));
         auto* key = new KeyLabel(client_);
         key->setObjectName(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
-        key->setGeometry(twips.toPixels(QRect(place.left, place.top, place.width, place.height)));
-        key->setFont(keyFont(place.fontSize));
+        key->setGeometry(twips.toPixels(keyPlace(row)));
+        key->setFont(keyFont(row));
         // A disabled key keeps the palette's grey.
         QPalette pal = key->palette();
         pal.setColor(QPalette::Active, QPalette::WindowText, captionColour);

@@ -22,6 +22,9 @@ TEST(Keyboard, Table) {
          "k:(2.5+1)*3",
          {.expr = "(2.5+1)*3", .openBrackets = 0, .beeps = 9}},
         {"disabled keys do nothing and stay quiet", "k:+*/)", {.expr = "", .beeps = 0}},
+        {"a switched-off bracket or point does nothing and stays quiet",
+         "( 2 Del k:(2.5.", // Del sounds twice; "(" and the second "." not at all
+         {.expr = "(2.5", .beeps = 7}},
         {"equals typed does nothing", "k:2+3=", {.expr = "2+3", .beeps = 3, .historyCount = 5}},
         {"other characters are taken and ignored", "k:2xq#", {.expr = "2", .beeps = 1}},
         {"space at start only beeps", "k:_", {.expr = "", .text1 = "0 ", .beeps = 1}},
