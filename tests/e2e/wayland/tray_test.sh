@@ -10,29 +10,8 @@ SWAY_EXTRA+=$'\n'"bindsym Insert exec '$TABULON' --toggle --data-dir '$DATA'"
 start_sway
 start_tabulon
 
-# The bar's tray watches for items; the calculator's registers.
-items() {
-    as_user gdbus call --session --dest org.kde.StatusNotifierWatcher \
-        --object-path /StatusNotifierWatcher --method org.freedesktop.DBus.Properties.Get \
-        org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>/dev/null
-}
-registered() { [[ "$(items)" == *StatusNotifierItem* ]]; }
-poll 20 registered || fail "no tray item registered: $(items)"
-item=$(items | grep -o "'[^']*'" | head -n1 | tr -d "'")
-service=${item%%/*}
-path=/${item#*/}
-[[ "$path" == /* && "$path" != / ]] || path=/StatusNotifierItem
-echo "tray item: $service $path"
-
-# The item's menu, as the host reads it to draw it at the icon.
-menu=$(as_user gdbus call --session --dest "$service" --object-path "$path" \
-    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu |
-    grep -o "'/[^']*'" | tr -d "'")
-[[ -n "$menu" && "$menu" != / ]] || fail "the tray item has no menu"
-layout=$(as_user gdbus call --session --dest "$service" --object-path "$menu" \
-    --method com.canonical.dbusmenu.GetLayout 0 '@i -1' '@as []')
-[[ "$layout" == *"'Restore'"* && "$layout" == *"'Exit'"* ]] || fail "the menu holds: $layout"
-echo "the item's menu for the host: Restore, Exit"
+find_tray_item
+check_tray_menu_layout
 
 screenshot tray
 # The icon: the bar's last item at the right, the bar along the bottom.

@@ -104,6 +104,38 @@ start_session_bus() {
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
 }
 
+# The calculator's item on the tray host's watcher: sets TRAY_SERVICE and
+# TRAY_PATH once the item has registered.
+tray_items() {
+    as_user gdbus call --session --dest org.kde.StatusNotifierWatcher \
+        --object-path /StatusNotifierWatcher --method org.freedesktop.DBus.Properties.Get \
+        org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>/dev/null
+}
+tray_registered() { [[ "$(tray_items)" == *StatusNotifierItem* ]]; }
+find_tray_item() {
+    poll 20 tray_registered || fail "no tray item registered: $(tray_items)"
+    local item
+    item=$(tray_items | grep -o "'[^']*'" | head -n1 | tr -d "'")
+    TRAY_SERVICE=${item%%/*}
+    TRAY_PATH=/${item#*/}
+    [[ "$TRAY_PATH" == /* && "$TRAY_PATH" != / ]] || TRAY_PATH=/StatusNotifierItem
+    echo "tray item: $TRAY_SERVICE $TRAY_PATH"
+}
+
+# The item's menu, as the host reads it over dbusmenu to draw it: Restore
+# and Exit.
+check_tray_menu_layout() {
+    local menu layout
+    menu=$(as_user gdbus call --session --dest "$TRAY_SERVICE" --object-path "$TRAY_PATH" \
+        --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu |
+        grep -o "'/[^']*'" | tr -d "'")
+    [[ -n "$menu" && "$menu" != / ]] || fail "the tray item has no menu"
+    layout=$(as_user gdbus call --session --dest "$TRAY_SERVICE" --object-path "$menu" \
+        --method com.canonical.dbusmenu.GetLayout 0 '@i -1' '@as []')
+    [[ "$layout" == *"'Restore'"* && "$layout" == *"'Exit'"* ]] || fail "the menu holds: $layout"
+    echo "the item's menu for the host: Restore, Exit"
+}
+
 # sway answers on its socket.
 sway_up() {
     local s
