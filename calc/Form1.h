@@ -47,7 +47,7 @@ class Form1 {
 
     controls::EditBox Text1; // the number being typed, or the result
     controls::Label dey;     // the current line
-    controls::ScrollBar deyscroll{2, 1000, 28, 1, 10};
+    controls::ScrollBar deyscroll{controls::kLineBarStart};
 
     tape::Tape tape; // history, historyCount and the five-line view
 

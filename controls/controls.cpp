@@ -4,9 +4,10 @@
 
 namespace controls {
 
-ScrollBar::ScrollBar(int min, int max, int value, int smallChange, int largeChange)
-    : min_(min), max_(std::max(min, max)), value_(std::clamp(value, min_, max_)),
-      smallChange_(smallChange), largeChange_(largeChange) {}
+ScrollBar::ScrollBar(const State& start)
+    : min_(start.min), max_(std::max(start.min, start.max)),
+      value_(std::clamp(start.value, min_, max_)), smallChange_(start.smallChange),
+      largeChange_(start.largeChange) {}
 
 void ScrollBar::setValue(int value) {
     value = std::clamp(value, min_, max_);

@@ -39,7 +39,14 @@ struct MenuItem {
 // and lowering max below the value moves the value (and runs Change).
 class ScrollBar {
   public:
-    ScrollBar(int min, int max, int value, int smallChange, int largeChange);
+    // Everything but the Change callback; restore() puts it back without
+    // running Change.
+    struct State {
+        int min, max, value, smallChange, largeChange;
+        bool operator==(const State&) const = default;
+    };
+
+    explicit ScrollBar(const State& start);
     ScrollBar(const ScrollBar&) = delete;
     ScrollBar& operator=(const ScrollBar&) = delete;
 
@@ -56,12 +63,6 @@ class ScrollBar {
     void setSmallChange(int step);
     void setLargeChange(int step);
 
-    // Everything but the Change callback; restore() puts it back without
-    // running Change.
-    struct State {
-        int min, max, value, smallChange, largeChange;
-        bool operator==(const State&) const = default;
-    };
     State state() const { return {min_, max_, value_, smallChange_, largeChange_}; }
     void restore(const State& s);
 
@@ -75,5 +76,11 @@ class ScrollBar {
     int smallChange_;
     int largeChange_;
 };
+
+// The bar of a line at the start: the current line's deyscroll and the
+// tape lines' sdey2 to sdey6.
+inline constexpr ScrollBar::State kLineBarStart{2, 1000, 28, 1, 10};
+// The tape's bar VSl1 at the start: the view of entries 1 to 5.
+inline constexpr ScrollBar::State kTapeBarStart{6, 1000, 6, 1, 2};
 
 } // namespace controls

@@ -30,9 +30,10 @@ class Tape {
 
     // dey6 is the top (oldest shown) line, dey2 the bottom (newest shown).
     controls::Label dey2, dey3, dey4, dey5, dey6;
-    controls::ScrollBar sdey2{2, 1000, 28, 1, 10}, sdey3{2, 1000, 28, 1, 10},
-        sdey4{2, 1000, 28, 1, 10}, sdey5{2, 1000, 28, 1, 10}, sdey6{2, 1000, 28, 1, 10};
-    controls::ScrollBar VSl1{6, 1000, 6, 1, 2};
+    controls::ScrollBar sdey2{controls::kLineBarStart}, sdey3{controls::kLineBarStart},
+        sdey4{controls::kLineBarStart}, sdey5{controls::kLineBarStart},
+        sdey6{controls::kLineBarStart};
+    controls::ScrollBar VSl1{controls::kTapeBarStart};
 
     // N = 2 to 6.
     controls::Label& label(int N);

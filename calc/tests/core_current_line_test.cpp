@@ -17,7 +17,7 @@ TEST(CurrentLine, WindowFollowsALongLine) {
     Calculator calc;
     calc.run(sumKeys(23));
     calc.check({.dey = "1+1+1+1+1+1+1+1+1+1+1+1"}, "23 characters show whole");
-    EXPECT_EQ(calc.form.deyscroll.value(), 28);
+    EXPECT_EQ(calc.form.deyscroll.value(), controls::kLineBarStart.value);
     calc.run("+");
     const std::string line = utf8(calc.form.curExpr);
     ASSERT_EQ(line.size(), 24u);

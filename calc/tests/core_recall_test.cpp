@@ -324,7 +324,7 @@ TEST(Wheel, MovesTheTapeBarsAsTheirArrowsDo) {
 }
 
 TEST(Wheel, EachNotchTakesTheStepTheBarHasThen) {
-    controls::ScrollBar bar{0, 100, 50, 1, 10};
+    controls::ScrollBar bar{{0, 100, 50, 1, 10}};
     std::vector<int> seen;
     bar.onChange = [&] {
         seen.push_back(bar.value());

@@ -4,13 +4,15 @@
 
 namespace {
 
+using controls::kLineBarStart;
+using controls::kTapeBarStart;
 using controls::ScrollBar;
 
 TEST(ScrollBar, ChangeRunsOnlyWhenTheValueReallyChanges) {
-    ScrollBar bar(2, 1000, 28, 1, 10);
+    ScrollBar bar(kLineBarStart);
     int changes = 0;
     bar.onChange = [&] { ++changes; };
-    bar.setValue(28);
+    bar.setValue(kLineBarStart.value);
     EXPECT_EQ(changes, 0);
     bar.setValue(30);
     bar.setValue(30);
@@ -19,7 +21,7 @@ TEST(ScrollBar, ChangeRunsOnlyWhenTheValueReallyChanges) {
 }
 
 TEST(ScrollBar, ChangeRunsNestedInsideTheSetter) {
-    ScrollBar bar(2, 1000, 28, 1, 10);
+    ScrollBar bar(kLineBarStart);
     std::vector<int> seen;
     bar.onChange = [&] {
         seen.push_back(bar.value());
@@ -33,23 +35,23 @@ TEST(ScrollBar, ChangeRunsNestedInsideTheSetter) {
 }
 
 TEST(ScrollBar, ValuesStayWithinTheRange) {
-    ScrollBar bar(6, 1000, 6, 1, 2);
+    ScrollBar bar(kTapeBarStart);
     int changes = 0;
     bar.onChange = [&] { ++changes; };
-    bar.setValue(5000);
-    EXPECT_EQ(bar.value(), 1000);
-    bar.setMax(5); // below min: max stays at min, the value follows
-    EXPECT_EQ(bar.max(), 6);
-    EXPECT_EQ(bar.value(), 6);
+    bar.setValue(kTapeBarStart.max + 4000);
+    EXPECT_EQ(bar.value(), kTapeBarStart.max);
+    bar.setMax(kTapeBarStart.min - 1); // below min: max stays at min, the value follows
+    EXPECT_EQ(bar.max(), kTapeBarStart.min);
+    EXPECT_EQ(bar.value(), kTapeBarStart.min);
     EXPECT_EQ(changes, 2);
 }
 
 TEST(ScrollBar, AZeroStepKeepsTheFormerStep) {
-    ScrollBar bar(2, 1000, 28, 1, 10);
+    ScrollBar bar(kLineBarStart);
     bar.setSmallChange(0);
     bar.setLargeChange(-3);
-    EXPECT_EQ(bar.smallChange(), 1);
-    EXPECT_EQ(bar.largeChange(), 10);
+    EXPECT_EQ(bar.smallChange(), kLineBarStart.smallChange);
+    EXPECT_EQ(bar.largeChange(), kLineBarStart.largeChange);
     bar.setSmallChange(4);
     EXPECT_EQ(bar.smallChange(), 4);
 }

@@ -56,8 +56,7 @@ TEST_F(TapeView, LongLinesShowTheirTailAndMoveTheirBar) {
     ASSERT_EQ(line27.size(), 27u);
     append(line26);
     EXPECT_EQ(caption(2), line26);
-    EXPECT_EQ(t.sdey2.max(), 1000);
-    EXPECT_EQ(t.sdey2.value(), 28);
+    EXPECT_EQ(t.sdey2.state(), controls::kLineBarStart);
     append(line27);
     EXPECT_EQ(caption(2), line27.substr(4));
     EXPECT_EQ(t.sdey2.max(), 27);
