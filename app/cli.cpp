@@ -6,11 +6,13 @@
 
 #include "app/cli_io.h"
 #include "app/escape.h"
+#include "app/option_list.h"
 #include "calc/evaluate_text.h"
 #include "parser/clsExprParser.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,23 +31,8 @@ constexpr std::string_view usageLines =
     "       tabulon -e EXPR [OPTION]...   print the result of EXPR\n"
     "       tabulon -e - [OPTION]...      evaluate each line of standard input\n";
 
-constexpr std::string_view optionLines =
-    "\n"
-    "Options:\n"
-    "  -e EXPR           expression to evaluate, or \"-\" for one expression a line\n"
-    "                    from standard input; may be given more than once\n"
-    "  --exactness N     decimal places of the result, 1 to 12 (default 10)\n"
-    "  --raw             print the value unrounded, up to 15 significant digits\n"
-    "  --angle UNIT      angle unit of the trigonometric functions: rad (default),\n"
-    "                    deg or grad\n"
-    "  --var NAME=VALUE  give variable NAME a value, \".\" as decimal point;\n"
-    "                    may be given more than once\n"
-    "  --data-dir DIR    folder of the window's settings and autosave file\n"
-    "  --toggle          hide the window of the data folder when it shows, show it\n"
-    "                    when hidden, start it when none runs; bind it to a key of\n"
-    "                    the desktop to hide and show the window from any program\n"
-    "  -h, --help        show this help and exit\n"
-    "  --version         show the version and exit\n"
+// After the list of options.
+constexpr std::string_view afterOptionLines =
     "\n"
     "A value given apart from its option must not start with \"-\" where a folder\n"
     "or a number is wanted: write --data-dir=-x for a folder named \"-x\".\n"
@@ -79,8 +66,13 @@ class LineEvaluator {
             return false;
         }
         const calc::ValueEvaluation e = calc::EvaluateValue(parser, expr, hook);
-        if (e.status != calc::Evaluation::Status::SyntaxError && appendUnknownName(out)) {
-            return false;
+        if (e.status != calc::Evaluation::Status::SyntaxError) {
+            if (const std::optional<std::string> name = calc::UnknownName(parser, options.vars)) {
+                out += "error: unknown name: ";
+                appendEscaped(*name, out);
+                out += '\n';
+                return false;
+            }
         }
         if (e.status != calc::Evaluation::Status::Ok) {
             out += "error: ";
@@ -98,31 +90,6 @@ class LineEvaluator {
     }
 
   private:
-    bool isSet(std::string_view name) const {
-        for (const auto& [n, v] : options.vars) {
-            if (n == name) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // A name of the compiled expression that is no function, constant or
-    // unit is a variable; one that --var did not set would silently be 0.
-    bool appendUnknownName(std::string& out) const {
-        const std::int32_t top = parser.VarTop();
-        for (std::int32_t i = 1; i <= top; ++i) {
-            const std::string name = parser.VarName(i);
-            if (!isSet(name)) {
-                out += "error: unknown name: ";
-                appendEscaped(name, out);
-                out += '\n';
-                return true;
-            }
-        }
-        return false;
-    }
-
     void prepare(parser::clsExprParser& p) const {
         if (!options.angle.empty()) {
             p.setAngleUnit(options.angle);
@@ -235,7 +202,9 @@ int io::runCommandLine(const Arguments& arguments, LineInput& in, Output& out, O
         return printUsageError("nothing to evaluate: give -e EXPR or -e -", err);
     case Face::Help: {
         std::string text(usageLines);
-        text += optionLines;
+        text += "\nOptions:\n";
+        text += optionListText();
+        text += afterOptionLines;
         return out.write(text, true) ? 0 : 1;
     }
     case Face::Version:

@@ -57,6 +57,19 @@ ValueEvaluation EvaluateValue(parser::clsExprParser& parser, std::string_view ut
     return {Evaluation::Status::Ok, value};
 }
 
+std::optional<std::string> UnknownName(const parser::clsExprParser& parser,
+                                       const GivenValues& given) {
+    const std::int32_t top = parser.VarTop();
+    for (std::int32_t i = 1; i <= top; ++i) {
+        std::string name = parser.VarName(i);
+        const auto isGiven = [&](const auto& value) { return value.first == name; };
+        if (std::none_of(given.begin(), given.end(), isGiven)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
                         const BeforeEval& beforeEval) {
     std::string utf8;

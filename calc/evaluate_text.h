@@ -6,8 +6,11 @@
 #include "parser/clsExprParser.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace calc {
 
@@ -28,6 +31,15 @@ using BeforeEval = std::function<void(parser::clsExprParser&)>;
 
 Evaluation EvaluateText(parser::clsExprParser& parser, std::u32string_view text,
                         const BeforeEval& beforeEval = {});
+
+// Values given to names by the caller: the command line's --var.
+using GivenValues = std::vector<std::pair<std::string, double>>;
+
+// A name of the compiled expression that is no function, constant or unit
+// is a variable; one without a given value would silently be 0. The first
+// such name, or nothing.
+std::optional<std::string> UnknownName(const parser::clsExprParser& parser,
+                                       const GivenValues& given = {});
 
 // EvaluateText on UTF-8 text, giving the value itself (0 unless Ok), for
 // callers that write its text into a buffer of their own.

@@ -100,13 +100,12 @@ void restore(Form1& form, const Saved& saved) {
 // Evaluates the tidied line. False, with everything as saved and the
 // reason in syntaxError, when it has no value: a syntax error, a failed
 // evaluation (division by zero, overflow, a domain error) or an unknown
-// name (a name that is no function, constant or unit is a variable, and
-// nothing in the window sets one).
+// name (nothing in the window gives a variable a value).
 bool evaluate(Form1& form, const Saved& saved, Text& line, Text& result) {
     form.syntaxError.clear();
     form.syntaxErrorAt = 0;
     const Evaluation value = EvaluateText(form.parser, form.curExpr);
-    if (value.status != Evaluation::Status::Ok || form.parser.VarTop() >= 1) {
+    if (value.status != Evaluation::Status::Ok || UnknownName(form.parser)) {
         // The engine was given the line without its leading blanks.
         const std::size_t blanks =
             std::min(form.curExpr.find_first_not_of(U' '), form.curExpr.size());
@@ -151,7 +150,6 @@ void Form1::Command2_clicked() {
     const Saved saved(*this);
     tidyEnd(*this);
     closeBrackets(*this, false);
-    cmdRSkobka.enabled = openBrackets >= 1;
     Text finished;
     Text result;
     if (!evaluate(*this, saved, finished, result)) {

@@ -4,6 +4,7 @@
 #include "controls/translate.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -253,8 +254,8 @@ FailureReason failureReason(const parser::clsExprParser& parser, Evaluation::Sta
         }
         return {Reason::TooLarge, {}, 0};
     }
-    if (parser.VarTop() >= 1) {
-        const Text name = controls::fromUtf8(parser.VarName(1));
+    if (const std::optional<std::string> unknown = UnknownName(parser)) {
+        const Text name = controls::fromUtf8(*unknown);
         return {Reason::UnknownName, name, placeOfName(text, name)};
     }
     return {Reason::Other, {}, 0};
