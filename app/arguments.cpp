@@ -1,6 +1,7 @@
 #include "app/arguments.h"
 
 #include "app/escape.h"
+#include "app/option_list.h"
 #include "parser/clsExprParser.h"
 
 #include <array>
@@ -99,13 +100,6 @@ void setVar(Arguments& a, std::string_view arg) {
         }
     }
     a.vars.emplace_back(std::move(name), *value);
-}
-
-// Our options that take a value, in both the "--opt VALUE" and the
-// "--opt=VALUE" form.
-bool takesValue(std::string_view name) {
-    return name == "-e" || name == "--exactness" || name == "--angle" || name == "--var" ||
-           name == "--data-dir";
 }
 
 // A folder or a number: given apart from its option, a value that starts
