@@ -2,10 +2,10 @@
 
 #include "app/font_start.h"
 #include "app/window_entry.h"
+#include "controls/locale_languages.h"
+#include "posix/data_dir.h"
 #include "shell/MainWindow.h"
 #include "shell/accessibility.h"
-#include "shell/data_dir.h"
-#include "shell/locale_languages.h"
 #include "shell/platform.h"
 #include "shell/translations.h"
 #include "shell/window_session.h"
@@ -83,18 +83,18 @@ int runWindow(int& argc, char** argv, const std::string& dataDir) {
     // Before the first text is made: the model's texts are translated as
     // they are made.
     std::optional<shell::Translations> translations;
-    if (const std::vector<std::string> languages = shell::uiLanguages(); !languages.empty()) {
+    if (const std::vector<std::string> languages = controls::uiLanguages(); !languages.empty()) {
         translations.emplace(shell::translationsDir(), languages);
     }
     std::vector<std::string> notAdopted;
-    const auto chosen = shell::chooseDataDir(dataDir, shell::programDir(), &notAdopted);
+    const auto chosen = posix::chooseDataDir(dataDir, posix::programDir(), &notAdopted);
     if (!chosen) {
         std::fputs("tabulon: no home folder for the settings; use --data-dir DIR\n", stderr);
         return 1;
     }
     // The default folder's parents are checked too: nobody else may be able
     // to put another folder in its place.
-    shell::WindowSession session(shell::SessionFolder::open(*chosen, dataDir.empty()));
+    shell::WindowSession session(posix::SessionFolder::open(*chosen, dataDir.empty()));
     if (!session.runs()) {
         return session.exitCode();
     }

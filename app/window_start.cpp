@@ -3,9 +3,9 @@
 #include "app/module_check.h"
 #include "app/window_entry.h"
 
+#include "posix/data_dir.h"
 #include "posix/folder_lock.h"
 #include "posix/write_all.h"
-#include "shell/data_dir.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -81,7 +81,7 @@ std::string windowModulePath() {
 
 std::optional<int> toggleRunningWindow(const Arguments& arguments) {
     const std::filesystem::path folder =
-        arguments.dataDir.empty() ? shell::userDataDir() : std::filesystem::path(arguments.dataDir);
+        arguments.dataDir.empty() ? posix::userDataDir() : std::filesystem::path(arguments.dataDir);
     if (folder.empty()) {
         return std::nullopt; // the window says why it has no folder
     }

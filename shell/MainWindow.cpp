@@ -23,7 +23,7 @@ namespace ap = appearance;
 
 } // namespace
 
-MainWindow::MainWindow(calc::Form1& form, Platform& platform, SessionFolder& folder)
+MainWindow::MainWindow(calc::Form1& form, Platform& platform, posix::SessionFolder& folder)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), platform_(platform),
       folder_(folder), dataDir_(QFile::decodeName(folder.path().c_str())), settings_(folder) {
     setObjectName("Form1");

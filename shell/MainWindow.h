@@ -7,6 +7,7 @@
 #include "calc/Form1.h"
 #include "calc/key_list.h"
 #include "calc/wheel.h"
+#include "posix/session_folder.h"
 #include "shell/SettingsFile.h"
 #include "shell/appearance/colour_scheme.h"
 #include "shell/appearance/hide_key.h"
@@ -14,7 +15,6 @@
 #include "shell/appearance/on_top.h"
 #include "shell/appearance/tray.h"
 #include "shell/caret_rest.h"
-#include "shell/session_folder.h"
 #include "shell/widgets.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     // The folder must outlive the window.
-    MainWindow(calc::Form1& form, Platform& platform, SessionFolder& folder);
+    MainWindow(calc::Form1& form, Platform& platform, posix::SessionFolder& folder);
     ~MainWindow() override;
     // After load: why the window runs without its data folder, and what of
     // an earlier version's files was not copied, in a box (and on standard
@@ -171,7 +171,7 @@ class MainWindow : public QWidget {
 
     calc::Form1& form_;
     Platform& platform_;
-    SessionFolder& folder_;
+    posix::SessionFolder& folder_;
     QString dataDir_; // the folder's path, also when it is not used
 
     CaptionBar* caption_ = nullptr;

@@ -11,12 +11,13 @@ constexpr const char* kSection = "Interface";
 constexpr const char* kFileName = "option.ini";
 } // namespace
 
-SettingsFile::SettingsFile(SessionFolder& in) : folder(&in), file(in.path() / kFileName) {
+SettingsFile::SettingsFile(posix::SessionFolder& in) : folder(&in), file(in.path() / kFileName) {
     readFile();
 }
 
 SettingsFile::SettingsFile(const std::filesystem::path& path)
-    : ownFolder(std::make_unique<SessionFolder>(SessionFolder::open(path.parent_path(), false))),
+    : ownFolder(std::make_unique<posix::SessionFolder>(
+          posix::SessionFolder::open(path.parent_path(), false))),
       folder(ownFolder.get()), file(path) {
     readFile();
 }

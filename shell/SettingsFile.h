@@ -8,7 +8,7 @@
 #include "ini/ini_document.h"
 #include "ini/stored_form.h"
 #include "posix/file_write.h"
-#include "shell/session_folder.h"
+#include "posix/session_folder.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -26,7 +26,7 @@ class SettingsFile : public calc::SettingsStore {
     // Reads option.ini of the folder, without blocking: anything but a
     // regular file (a named pipe, a device, a folder) reads as empty. The
     // folder must outlive this object.
-    explicit SettingsFile(SessionFolder& folder);
+    explicit SettingsFile(posix::SessionFolder& folder);
     // The same for the file at a path (its folder opened for it).
     explicit SettingsFile(const std::filesystem::path& file);
 
@@ -43,8 +43,8 @@ class SettingsFile : public calc::SettingsStore {
   private:
     void readFile();
 
-    std::unique_ptr<SessionFolder> ownFolder; // for the path's form
-    SessionFolder* folder;
+    std::unique_ptr<posix::SessionFolder> ownFolder; // for the path's form
+    posix::SessionFolder* folder;
     std::filesystem::path file;
     ini::Document document;
     ini::StoredForm form; // written back as it was read: UTF-16, lone CR line ends

@@ -35,7 +35,7 @@ namespace {
 
 // The reasons go to standard error in one write, without the standard
 // streams, whose start-up costs every window memory.
-bool saveAndReport(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
+bool saveAndReport(calc::Form1& form, posix::SessionFolder& folder, SettingsFile& settings,
                    const AskAfterFailedAutosave& ask, const TellFailedSettings& tellSettings = {}) {
     std::ostringstream report;
     const bool tapeSettled = saveSessionFiles(form, folder, settings, ask, report, tellSettings);

@@ -13,7 +13,7 @@
 
 namespace shell {
 
-FolderClaim claimDataFolder(const SessionFolder& folder) {
+FolderClaim claimDataFolder(const posix::SessionFolder& folder) {
     FolderClaim claim;
     if (folder.folder() == nullptr) {
         return claim;

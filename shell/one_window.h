@@ -4,7 +4,7 @@
 #pragma once
 
 #include "posix/folder_lock.h"
-#include "shell/session_folder.h"
+#include "posix/session_folder.h"
 
 #include <QObject>
 
@@ -30,7 +30,7 @@ struct FolderClaim {
 // when it did not answer. A lock that cannot be taken at all leaves the
 // window to run without the folder (lockTrouble says why). A folder that is
 // not open (missing or refused) takes no lock.
-FolderClaim claimDataFolder(const SessionFolder& folder);
+FolderClaim claimDataFolder(const posix::SessionFolder& folder);
 
 // Runs the window's answer to each request of a later start (to show the
 // window, or to toggle it), in the event loop: every connection is watched

@@ -17,7 +17,7 @@ void tell(std::ostream& report, const char* what, const std::filesystem::path& f
 
 } // namespace
 
-bool saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
+bool saveSessionFiles(calc::Form1& form, posix::SessionFolder& folder, SettingsFile& settings,
                       const AskAfterFailedAutosave& ask, std::ostream& report,
                       const TellFailedSettings& tellSettings) {
     // Into the file's text held in memory, which cannot fail; save() reports.
@@ -52,7 +52,8 @@ bool saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& se
     return tapeSettled;
 }
 
-bool saveFromJournal(const tape::JournalState& state, SessionFolder& folder, std::ostream& report) {
+bool saveFromJournal(const tape::JournalState& state, posix::SessionFolder& folder,
+                     std::ostream& report) {
     if (!folder.usable()) {
         return true;
     }

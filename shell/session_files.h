@@ -6,8 +6,8 @@
 #pragma once
 
 #include "calc/Form1.h"
+#include "posix/session_folder.h"
 #include "shell/SettingsFile.h"
-#include "shell/session_folder.h"
 #include "tape/journal.h"
 
 #include <functional>
@@ -29,7 +29,7 @@ using TellFailedSettings = std::function<void(const std::string& reason)>;
 // folder that is not usable (not the user's own: the user was told at the
 // start) gets nothing. True unless the tape was to be saved and is not:
 // written, not wanted (Save with Exit unticked) or given up by the user.
-bool saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& settings,
+bool saveSessionFiles(calc::Form1& form, posix::SessionFolder& folder, SettingsFile& settings,
                       const AskAfterFailedAutosave& ask, std::ostream& report,
                       const TellFailedSettings& tellSettings = {});
 
@@ -37,6 +37,7 @@ bool saveSessionFiles(calc::Form1& form, SessionFolder& folder, SettingsFile& se
 // tape while its "autosave" setting is "true", then option.ini as read from
 // the folder with the state's settings set in it. True unless the tape was
 // to be saved and is not.
-bool saveFromJournal(const tape::JournalState& state, SessionFolder& folder, std::ostream& report);
+bool saveFromJournal(const tape::JournalState& state, posix::SessionFolder& folder,
+                     std::ostream& report);
 
 } // namespace shell

@@ -1,6 +1,6 @@
 // The window's language: chosen from the desktop's locale, with the
 // program's translation and the toolkit's own (the standard buttons, the
-// file dialog) loaded for it. The languages: shell/locale_languages.h.
+// file dialog) loaded for it. The languages: controls/locale_languages.h.
 #pragma once
 
 #include <QString>

@@ -15,15 +15,15 @@
 
 namespace shell {
 
-WindowSession::WindowSession(SessionFolder folder)
+WindowSession::WindowSession(posix::SessionFolder folder)
     : folder_(std::move(folder)), claim(claimDataFolder(folder_)) {
     if (!claim.run) {
         return;
     }
     if (!claim.lockTrouble.empty()) {
         // Unlocked, a second window could write over this one's files.
-        folder_ =
-            SessionFolder::refused(folder_.path(), "it cannot be locked: " + claim.lockTrouble);
+        folder_ = posix::SessionFolder::refused(folder_.path(),
+                                                "it cannot be locked: " + claim.lockTrouble);
     }
     // Only the folder's owner removes them: no save of another window runs.
     if (folder_.folder() != nullptr) {
@@ -37,8 +37,8 @@ WindowSession::WindowSession(SessionFolder folder)
 }
 
 std::string WindowSession::withoutFolderBecause() const {
-    return folder_.state() == SessionFolder::State::Refused ? folder_.refusedBecause()
-                                                            : std::string();
+    return folder_.state() == posix::SessionFolder::State::Refused ? folder_.refusedBecause()
+                                                                   : std::string();
 }
 
 void WindowSession::attach(MainWindow& window, calc::Form1& form) {

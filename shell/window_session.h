@@ -5,9 +5,9 @@
 #pragma once
 
 #include "calc/Form1.h"
+#include "posix/session_folder.h"
 #include "shell/one_window.h"
 #include "shell/save_at_exit.h"
-#include "shell/session_folder.h"
 #include "shell/session_journal.h"
 #include "shell/signal_end.h"
 
@@ -23,11 +23,11 @@ class WindowSession {
   public:
     // Takes the folder; when another window holds it, that one is asked to
     // show itself and this start must end with exitCode().
-    explicit WindowSession(SessionFolder folder);
+    explicit WindowSession(posix::SessionFolder folder);
 
     bool runs() const { return claim.run; }
     int exitCode() const { return claim.exitCode; }
-    SessionFolder& folder() { return folder_; }
+    posix::SessionFolder& folder() { return folder_; }
 
     // Why the window runs without its folder's files ("" when it has them):
     // the folder is not the user's own, or it cannot be locked.
@@ -42,7 +42,7 @@ class WindowSession {
     SessionJournal* sessionJournal() const { return journal.get(); }
 
   private:
-    SessionFolder folder_;
+    posix::SessionFolder folder_;
     FolderClaim claim;
     std::unique_ptr<SessionJournal> journal;
     std::unique_ptr<SignalEnd> signals_;

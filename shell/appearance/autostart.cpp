@@ -1,6 +1,6 @@
 #include "shell/appearance/autostart.h"
 
-#include "shell/data_dir.h"
+#include "posix/data_dir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +47,7 @@ std::optional<QString> execArgument(const QString& programPath) {
 }
 
 QString givenDataDir(const QString& dataDir) {
-    const std::filesystem::path user = userDataDir();
+    const std::filesystem::path user = posix::userDataDir();
     std::error_code ec;
     if (dataDir.isEmpty() ||
         (!user.empty() &&

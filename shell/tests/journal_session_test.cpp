@@ -33,7 +33,7 @@ class JournalSessionTest : public WindowFixture {
 
     void startSession() {
         ASSERT_TRUE(dir.isValid());
-        session = std::make_unique<WindowSession>(SessionFolder::open(folder(), false));
+        session = std::make_unique<WindowSession>(posix::SessionFolder::open(folder(), false));
         ASSERT_TRUE(session->runs());
         ASSERT_NE(session->sessionJournal(), nullptr);
         form = std::make_unique<calc::Form1>(platform.services(dir.path()));

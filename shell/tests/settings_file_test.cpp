@@ -134,11 +134,11 @@ class SessionFiles : public TempFolder {
     void SetUp() override {
         TempFolder::SetUp();
         form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(dir));
-        folder = shell::SessionFolder::open(dir, false);
+        folder = posix::SessionFolder::open(dir, false);
         settings = std::make_unique<SettingsFile>(folder);
         form->tape.append(U"2+3=5");
     }
-    shell::SessionFolder folder;
+    posix::SessionFolder folder;
     std::unique_ptr<calc::Form1> form;
     std::unique_ptr<SettingsFile> settings;
     std::ostringstream report;
@@ -187,7 +187,7 @@ TEST_F(SessionFiles, ARemovedDataFolderIsMadeAgain) {
     const fs::path gone = dir / "gone" / "data";
     form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(gone));
     form->tape.append(U"2+3=5");
-    auto inGone = shell::SessionFolder::open(gone, false);
+    auto inGone = posix::SessionFolder::open(gone, false);
     SettingsFile settingsInGone(inGone);
     shell::saveSessionFiles(*form, inGone, settingsInGone, {}, report);
     EXPECT_EQ(report.str(), "");
@@ -196,7 +196,7 @@ TEST_F(SessionFiles, ARemovedDataFolderIsMadeAgain) {
 
     writeBytes(dir / "file", "in the way");
     form = std::make_unique<calc::Form1>(tapecmds_test::withDataDir(dir / "file" / "data"));
-    auto blocked = shell::SessionFolder::open(dir / "file" / "data", false);
+    auto blocked = posix::SessionFolder::open(dir / "file" / "data", false);
     SettingsFile settingsBlocked(blocked);
     shell::saveSessionFiles(*form, blocked, settingsBlocked, {}, report);
     const std::string because = ": its folder could not be made: Not a directory\n";

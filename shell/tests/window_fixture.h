@@ -26,7 +26,7 @@ class WindowFixture : public ::testing::Test {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(optionIni);
         }
-        folder = SessionFolder::open(QFile::encodeName(dir.path()).toStdString(), false);
+        folder = posix::SessionFolder::open(QFile::encodeName(dir.path()).toStdString(), false);
         form = std::make_unique<calc::Form1>(platform.services(dir.path()));
         window = std::make_unique<MainWindow>(*form, platform, folder);
         window->load();
@@ -54,7 +54,7 @@ class WindowFixture : public ::testing::Test {
     }
 
     QTemporaryDir dir;
-    SessionFolder folder;
+    posix::SessionFolder folder;
     Platform platform;
     std::unique_ptr<calc::Form1> form;
     std::unique_ptr<MainWindow> window;

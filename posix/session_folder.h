@@ -1,7 +1,6 @@
 // The data folder as the window's session holds it: open and checked, or
 // missing (it could not be made: made again before each write), or refused
 // (it is not the user's own: nothing is read from it or written to it).
-// Plain C++.
 #pragma once
 
 #include "posix/data_folder.h"
@@ -11,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace posix {
 
 class SessionFolder {
   public:
@@ -32,15 +31,15 @@ class SessionFolder {
     bool usable() const { return state_ == State::Open || state_ == State::Missing; }
     const std::filesystem::path& path() const { return dir_; }
     // The handle while the folder is open; null otherwise.
-    posix::DataFolder* folder() const { return folder_.get(); }
+    DataFolder* folder() const { return folder_.get(); }
     // Why the folder was refused, in words: "/x/calc: everybody can write to
     // it (mode 0777)".
     const std::string& refusedBecause() const { return refusedBecause_; }
 
-    posix::ReadResult read(const std::string& name, std::size_t maxBytes) const;
+    ReadResult read(const std::string& name, std::size_t maxBytes) const;
     // Writes through the folder's handle; a folder removed meanwhile, or
     // missing since the start, is made (mode 0700) and checked again first.
-    posix::WriteResult write(const std::string& name, std::string_view bytes);
+    WriteResult write(const std::string& name, std::string_view bytes);
 
   private:
     // "" when the folder is open afterwards, else why not.
@@ -49,8 +48,8 @@ class SessionFolder {
     State state_ = State::None;
     std::filesystem::path dir_;
     bool checkParents_ = false;
-    std::unique_ptr<posix::DataFolder> folder_;
+    std::unique_ptr<DataFolder> folder_;
     std::string refusedBecause_;
 };
 
-} // namespace shell
+} // namespace posix

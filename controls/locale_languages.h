@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace controls {
 
 namespace ui_languages_detail {
 
@@ -67,4 +67,4 @@ inline std::vector<std::string> uiLanguages(const char* (*environment)(const cha
     return names;
 }
 
-} // namespace shell
+} // namespace controls

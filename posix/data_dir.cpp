@@ -1,4 +1,4 @@
-#include "shell/data_dir.h"
+#include "posix/data_dir.h"
 
 #include "posix/data_folder.h"
 #include "posix/file_read.h"
@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace shell {
+namespace posix {
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,11 +51,11 @@ constexpr std::size_t maxAdopted = 16u << 20;
 // Copies from's file into the folder as name, with from's permission bits;
 // what was left out, and why, goes to skipped. False when the write failed
 // (the next start tries again); a file that cannot be read is left out.
-bool copyRegularFile(const fs::path& from, const posix::DataFolder& folder, const std::string& name,
+bool copyRegularFile(const fs::path& from, const DataFolder& folder, const std::string& name,
                      std::vector<std::string>& skipped) {
     struct stat st {};
-    const posix::ReadResult read = posix::readRegularFile(from, maxAdopted);
-    using Status = posix::ReadResult::Status;
+    const ReadResult read = readRegularFile(from, maxAdopted);
+    using Status = ReadResult::Status;
     if (read.status == Status::TooLarge) {
         skipped.push_back(from.string() + ": larger than 16 MiB, not copied");
     } else if (read.status == Status::Failed) {
@@ -66,7 +66,7 @@ bool copyRegularFile(const fs::path& from, const posix::DataFolder& folder, cons
     if (!read || ::stat(from.c_str(), &st) != 0) {
         return true;
     }
-    if (const posix::WriteResult written = folder.write(name, read.bytes); !written) {
+    if (const WriteResult written = folder.write(name, read.bytes); !written) {
         skipped.push_back((folder.path() / name).string() + ": could not be written (" +
                           written.reason + ")");
         return false;
@@ -74,7 +74,7 @@ bool copyRegularFile(const fs::path& from, const posix::DataFolder& folder, cons
     // An earlier 0600 stays 0600: settings are nobody else's to read. A
     // copy that cannot keep them goes again (the next start tries anew).
     if (::fchmodat(folder.fd(), name.c_str(), st.st_mode & 0777, 0) != 0) {
-        const std::string why = posix::reasonOf(errno);
+        const std::string why = reasonOf(errno);
         skipped.push_back((folder.path() / name).string() + ": its permissions could not be set (" +
                           why + ")");
         ::unlinkat(folder.fd(), name.c_str(), 0);
@@ -83,7 +83,7 @@ bool copyRegularFile(const fs::path& from, const posix::DataFolder& folder, cons
     return true;
 }
 
-bool presentIn(const posix::DataFolder& folder, const char* name) {
+bool presentIn(const DataFolder& folder, const char* name) {
     struct stat st {};
     return ::fstatat(folder.fd(), name, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
@@ -128,7 +128,7 @@ fs::path programDir() {
 }
 
 std::vector<std::string> adoptEarlierFiles(const std::vector<fs::path>& from,
-                                           const posix::DataFolder& folder) {
+                                           const DataFolder& folder) {
     std::vector<std::string> skipped;
     if (presentIn(folder, "option.ini")) {
         return skipped;
@@ -148,8 +148,8 @@ std::vector<std::string> adoptEarlierFiles(const std::vector<fs::path>& from,
 }
 
 std::vector<std::string> adoptEarlierFiles(const std::vector<fs::path>& from, const fs::path& dir) {
-    posix::FolderProblem problem;
-    const auto folder = posix::DataFolder::open(dir, false, problem);
+    FolderProblem problem;
+    const auto folder = DataFolder::open(dir, false, problem);
     if (folder == nullptr) {
         return {};
     }
@@ -162,7 +162,7 @@ std::string makeFolder(const fs::path& dir) {
         made /= part;
         if (!part.empty() && !present(made) && ::mkdir(made.c_str(), 0700) != 0 &&
             errno != EEXIST) {
-            return posix::reasonOf(errno);
+            return reasonOf(errno);
         }
     }
     return {};
@@ -188,8 +188,8 @@ std::optional<fs::path> chooseDataDir(const std::string& given, const fs::path& 
     }
     const fs::path made = prepareDataDir(dir);
     // Only into a folder that is the user's own (else the window says why).
-    posix::FolderProblem problem;
-    if (const auto folder = posix::DataFolder::open(made, true, problem)) {
+    FolderProblem problem;
+    if (const auto folder = DataFolder::open(made, true, problem)) {
         std::vector<std::string> left = adoptEarlierFiles(earlierDataDirs(programDir), *folder);
         if (skipped != nullptr) {
             *skipped = std::move(left);
@@ -198,4 +198,4 @@ std::optional<fs::path> chooseDataDir(const std::string& given, const fs::path& 
     return made;
 }
 
-} // namespace shell
+} // namespace posix

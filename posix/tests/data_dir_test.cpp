@@ -1,6 +1,6 @@
 // The data folder: the per-user default, a given folder, and the one-time
 // adoption of an earlier version's files.
-#include "shell/data_dir.h"
+#include "posix/data_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace shell {
+namespace posix {
 namespace {
 namespace fs = std::filesystem;
 
@@ -236,4 +236,4 @@ TEST_F(DataDirTest, AFailedCopyIsTakenUpAgainAtTheNextStart) {
 }
 
 } // namespace
-} // namespace shell
+} // namespace posix

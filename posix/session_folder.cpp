@@ -1,10 +1,10 @@
-#include "shell/session_folder.h"
+#include "posix/session_folder.h"
 
-#include "shell/data_dir.h"
+#include "posix/data_dir.h"
 
 #include <cerrno>
 
-namespace shell {
+namespace posix {
 
 namespace fs = std::filesystem;
 
@@ -12,14 +12,13 @@ SessionFolder SessionFolder::open(const fs::path& dir, bool checkParents) {
     SessionFolder s;
     s.dir_ = dir;
     s.checkParents_ = checkParents;
-    posix::FolderProblem problem;
-    s.folder_ = posix::DataFolder::open(dir, checkParents, problem);
-    const bool absent = problem.kind == posix::FolderProblem::Kind::Unopened &&
-                        problem.where == dir &&
+    FolderProblem problem;
+    s.folder_ = DataFolder::open(dir, checkParents, problem);
+    const bool absent = problem.kind == FolderProblem::Kind::Unopened && problem.where == dir &&
                         (problem.error == ENOENT || problem.error == ENOTDIR);
     s.state_ = s.folder_ ? State::Open : absent ? State::Missing : State::Refused;
     if (s.state_ == State::Refused) {
-        s.refusedBecause_ = posix::describe(problem);
+        s.refusedBecause_ = describe(problem);
     }
     return s;
 }
@@ -32,7 +31,7 @@ SessionFolder SessionFolder::refused(const fs::path& dir, std::string why) {
     return s;
 }
 
-posix::ReadResult SessionFolder::read(const std::string& name, std::size_t maxBytes) const {
+ReadResult SessionFolder::read(const std::string& name, std::size_t maxBytes) const {
     if (folder_ == nullptr) {
         return {};
     }
@@ -43,16 +42,16 @@ std::string SessionFolder::reopen() {
     if (const std::string failed = makeFolder(dir_); !failed.empty()) {
         return "its folder could not be made: " + failed;
     }
-    posix::FolderProblem problem;
-    folder_ = posix::DataFolder::open(dir_, checkParents_, problem);
+    FolderProblem problem;
+    folder_ = DataFolder::open(dir_, checkParents_, problem);
     if (folder_ == nullptr) {
-        return "its folder is not yours alone: " + posix::describe(problem);
+        return "its folder is not yours alone: " + describe(problem);
     }
     state_ = State::Open;
     return {};
 }
 
-posix::WriteResult SessionFolder::write(const std::string& name, std::string_view bytes) {
+WriteResult SessionFolder::write(const std::string& name, std::string_view bytes) {
     if (!usable()) {
         return {"no data folder"};
     }
@@ -64,4 +63,4 @@ posix::WriteResult SessionFolder::write(const std::string& name, std::string_vie
     return folder_->write(name, bytes);
 }
 
-} // namespace shell
+} // namespace posix

@@ -1,6 +1,5 @@
 // The folder of option.ini, the autosave file and the skin pictures: the
 // per-user data folder, or the one given with --data-dir (read by app/).
-// Plain C++.
 #pragma once
 
 #include <filesystem>
@@ -9,10 +8,8 @@
 #include <vector>
 
 namespace posix {
-class DataFolder;
-}
 
-namespace shell {
+class DataFolder;
 
 // $XDG_DATA_HOME/tabulon when XDG_DATA_HOME is an absolute path, else
 // tabulon under .local/share of the home folder ($HOME, or the password
@@ -33,7 +30,7 @@ std::filesystem::path programDir();
 // autosave.tbn already there is kept. Gives what was left out and why, a
 // line each ("/old/option.ini: larger than 16 MiB, not copied").
 std::vector<std::string> adoptEarlierFiles(const std::vector<std::filesystem::path>& from,
-                                           const posix::DataFolder& folder);
+                                           const DataFolder& folder);
 // The same into dir, when it can be opened as the user's folder.
 std::vector<std::string> adoptEarlierFiles(const std::vector<std::filesystem::path>& from,
                                            const std::filesystem::path& dir);
@@ -54,4 +51,4 @@ std::optional<std::filesystem::path> chooseDataDir(const std::string& given,
                                                    const std::filesystem::path& programDir,
                                                    std::vector<std::string>* skipped = nullptr);
 
-} // namespace shell
+} // namespace posix
