@@ -24,6 +24,8 @@ shellcheck -x -P SCRIPTDIR "${scripts[@]}"
 
 echo "== debug build and tests"
 cmake --preset dev -DTABULON_WERROR=ON >/dev/null
+# Every target links the libraries whose headers it includes.
+scripts/check_links.sh build/dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 
@@ -38,6 +40,7 @@ ctest --preset asan -j "$jobs"
 
 echo "== fuzz smoke"
 cmake --preset fuzz >/dev/null
+scripts/check_links.sh build/fuzz
 cmake --build --preset fuzz -j "$jobs"
 ctest --test-dir build/fuzz -j "$jobs" --output-on-failure
 
@@ -58,5 +61,6 @@ scripts/package.sh --check
 
 echo "== benchmarks build; the engines agree"
 cmake --preset bench >/dev/null
+scripts/check_links.sh build/bench
 cmake --build --preset bench -j "$jobs"
 build/bench/bench/parser_bench --check
