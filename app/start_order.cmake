@@ -47,7 +47,10 @@ function(tabulon_start_order target list)
 
   # Names as the compiler makes them; comments and anything else are left out.
   file(STRINGS ${list} names REGEX "^[A-Za-z_][A-Za-z0-9_.$]*$")
+  # The toolchain's own code that runs at load (frame_dummy, atexit) has no
+  # section of its own.
   set(order "    /* The window's start code, from start_order.txt. */\n")
+  string(APPEND order "    *crtbeginS.o(.text)\n    *libc_nonshared.a:*(.text)\n")
   foreach(name IN LISTS names)
     # A static constructor's section is .text.startup.NAME.
     string(APPEND order "    *(.text.${name} .text.startup.${name})\n")

@@ -5,12 +5,12 @@
 # first map come first, then those that ran in the moment after it (the
 # first paint). Writes the list to app/start_order.txt, or to OUT.
 # Usage: bench/record_start_order.sh [BUILD_DIR] [OUT]   (default build/bench)
-# env SETTLE: seconds under callgrind after the map (default 3)
+# env SETTLE: seconds under callgrind after the map (default 10)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build/bench}
 out=${2:-$here/../app/start_order.txt}
-settle=${SETTLE:-3}
+settle=${SETTLE:-10}
 tabulon=$build/app/tabulon
 [[ -x $tabulon ]] || { echo "missing $tabulon: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
 for tool in valgrind callgrind_control Xvfb; do

@@ -4,7 +4,7 @@
 # /proc/PID/smaps at the map, the median resident KiB of the module's code
 # and of its read-only data, against their sizes, and how many of the
 # functions in app/start_order.txt the module still holds. Exits with 1
-# when the code resident at the map exceeds TEXT_BUDGET_KIB (default 352)
+# when the code resident at the map exceeds TEXT_BUDGET_KIB (default 280)
 # or fewer than 90 % of the listed functions are left: then record the
 # list again (bench/record_start_order.sh).
 # Usage: bench/start_pages.sh [BUILD_DIR]   (default build/bench)
@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build/bench}
 runs=${RUNS:-5}
-budget=${TEXT_BUDGET_KIB:-352}
+budget=${TEXT_BUDGET_KIB:-280}
 list=$here/../app/start_order.txt
 tabulon=$build/app/tabulon
 timer=$build/bench/map_timer
