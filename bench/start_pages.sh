@@ -5,8 +5,9 @@
 # and of its read-only data, against their sizes, and how many of the
 # functions in app/start_order.txt the module still holds. Exits with 1
 # when the code resident at the map exceeds TEXT_BUDGET_KIB (default 280)
-# or fewer than 90 % of the listed functions are left: then record the
-# list again (bench/record_start_order.sh).
+# or fewer than 95 % of the listed functions are left: then record the
+# list again (bench/record_start_order.sh). A few functions gone already
+# cost a 64 KiB window each.
 # Usage: bench/start_pages.sh [BUILD_DIR]   (default build/bench)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -74,7 +75,7 @@ if ((text > budget)); then
     echo "start_pages.sh: the code resident at the map is over its budget" >&2
     status=1
 fi
-if ((listed == 0 || left * 10 < listed * 9)); then
+if ((listed == 0 || left * 20 < listed * 19)); then
     echo "start_pages.sh: the start order is out of date: bench/record_start_order.sh" >&2
     status=1
 fi
