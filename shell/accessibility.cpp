@@ -49,9 +49,27 @@ class KeyAccessible : public QAccessibleWidget {
     KeyLabel* key() const { return static_cast<KeyLabel*>(widget()); }
 };
 
+// A text read, never edited: no caret, no selection, no attributes.
+class ReadOnlyText : public QAccessibleTextInterface {
+  public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+};
+
 // A tape line or the current line: static text, named by its place, whose
 // text is what the line shows. Characters stand in fixed cells.
-class LineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LineAccessible : public QAccessibleWidget, public ReadOnlyText {
   public:
     explicit LineAccessible(TapeLabel* line) : QAccessibleWidget(line, QAccessible::StaticText) {}
 
@@ -90,7 +108,7 @@ class LineAccessible : public QAccessibleWidget, public QAccessibleTextInterface
         return QRect(line->parentWidget()->mapToGlobal(seen.topLeft()), seen.size());
     }
 
-    // QAccessibleTextInterface: read-only text without a caret.
+    // The text as the line shows it, one character per cell.
     QString text(int start, int end) const override { return shown().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(shown().size()); }
     QRect characterRect(int offset) const override {
@@ -113,26 +131,13 @@ class LineAccessible : public QAccessibleWidget, public QAccessibleTextInterface
         }
         return -1;
     }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
 
   private:
     QString shown() const { return spokenLine(static_cast<QLabel*>(widget())->text()); }
 };
 
 // The result box: read-only text, read without its trailing blank.
-class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ResultAccessible : public QAccessibleWidget, public ReadOnlyText {
   public:
     explicit ResultAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
@@ -159,19 +164,6 @@ class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
     int characterCount() const override { return static_cast<int>(shown().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
 
   private:
     QString shown() const { return static_cast<QLineEdit*>(widget())->text().trimmed(); }
