@@ -55,6 +55,7 @@ void Form1::Init() {
 }
 
 void Form1::C_clicked() {
+    lineChanged();
     inBracket = false;
     Init();
     applyKeys(*this, Situation::Clear);

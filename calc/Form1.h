@@ -68,8 +68,9 @@ class Form1 {
     std::int32_t ScaleHeight = 4485;
 
     // Why "=" or "= C" could not evaluate the line, in the user's words, and
-    // the 1-based character of curExpr it points at (0: none). The window
-    // shows it until the next key.
+    // the 1-based character of curExpr it points at (0: none). It lasts
+    // until the next key (pressKey) or the next change of the line
+    // (lineChanged).
     Text syntaxError;
     std::size_t syntaxErrorAt = 0;
 
@@ -181,7 +182,14 @@ class Form1 {
     void tapeLines_MouseWheel(int notches);
 
     RecallWalk recall;
-    std::uint32_t lineRefreshes = 0; // runs of showCurrentLine: edits of the line
+
+    // ---- what ends with the next key or an edit (line_events.cpp)
+    // A key of the calculator's, on the screen or the keyboard, run as one
+    // user's action: the reason of a failed "=" goes before it runs.
+    void pressKey(const std::function<void()>& key);
+    // A handler other than Up and Down changes the line: the walk ends, and
+    // the reason goes, whose place was the line it was given for.
+    void lineChanged();
 
     // ---- undo (undo.cpp)
     // Runs one user's action: whatever it changed of the line, the result

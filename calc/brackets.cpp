@@ -77,6 +77,7 @@ bool flipSignInLine(Text& e) {
 } // namespace
 
 void Form1::LSk() {
+    lineChanged();
     dropTrailingPoint(*this);
     inBracket = true;
     const char32_t c = line::last(curExpr);
@@ -89,6 +90,7 @@ void Form1::LSk() {
 }
 
 void Form1::RSk() {
+    lineChanged();
     dropTrailingPoint(*this);
     inBracket = false;
     if (curExpr.empty()) {
@@ -113,6 +115,7 @@ void Form1::otriz() {
     if (curExpr.empty() || line::last(curExpr) == U'-') {
         return;
     }
+    lineChanged();
     // The line is the number being typed. A deletion can leave "(" as the
     // number: that line is a bracket, which the next case turns.
     if (controls::trim(curExpr) == controls::trim(curNumber) &&
@@ -154,6 +157,7 @@ void Form1::Command3_clicked() {
 }
 
 void Form1::Command5_clicked() {
+    lineChanged();
     curExpr += U"1/"; // written where the next number goes
     showCurrentLine();
     curNumber.clear();

@@ -6,7 +6,6 @@
 namespace calc {
 
 void Form1::showCurrentLine() {
-    ++lineRefreshes;
     dey.caption = curExpr;
     const int start = tape::textLength(curExpr) - tape::kValueBehindEnd;
     if (start > 1) {

@@ -85,6 +85,7 @@ void Form1::Backspace() {
     if (curExpr.empty()) {
         return;
     }
+    lineChanged();
     if (curExpr.size() == 1) {
         curExpr.clear();
     } else {

@@ -12,6 +12,7 @@ void Form1::Zifra_clicked(int index) {
     if (index < 0 || index > 9) {
         return;
     }
+    lineChanged();
     const Text before = curExpr;
     if (curExpr == U"0") {
         curExpr.clear();
@@ -52,6 +53,7 @@ void Form1::toch() {
         applyKeys(*this, Situation::PointRefused);
         return;
     }
+    lineChanged();
     if (!curNumber.empty()) {
         const Text point = endsWithOneOf(curExpr, U"(+*/-") ? U"0." : U".";
         curExpr += point;
@@ -69,6 +71,7 @@ void Form1::toch() {
 namespace {
 
 void appendOperator(Form1& form, char32_t op) {
+    form.lineChanged();
     if (line::last(form.curExpr) == U'.') {
         line::dropLast(form.curExpr); // "5." enters the expression as 5
         form.showCurrentLine();

@@ -147,6 +147,7 @@ void Form1::Command2_clicked() {
     if (refused(curExpr)) {
         return;
     }
+    lineChanged();
     const Saved saved(*this);
     tidyEnd(*this);
     closeBrackets(*this, false);
@@ -169,6 +170,7 @@ void Form1::COch() {
     if (refused(curExpr)) {
         return;
     }
+    lineChanged();
     const Saved saved(*this);
     tidyEnd(*this);
     closeBrackets(*this, true);

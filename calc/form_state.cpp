@@ -53,8 +53,6 @@ LineState captureLine(const Form1& f) {
     }
     s.width = f.Width;
     s.scaleHeight = f.ScaleHeight;
-    s.recall = f.recall;
-    s.lineRefreshes = f.lineRefreshes;
     s.historyCount = f.tape.historyCount;
     return s;
 }
@@ -76,16 +74,12 @@ void restoreLine(Form1& f, const LineState& s) {
     }
     f.Width = s.width;
     f.ScaleHeight = s.scaleHeight;
-    f.recall = s.recall;
-    f.lineRefreshes = s.lineRefreshes;
     f.tape.historyCount = s.historyCount;
 }
 
 std::size_t heapBytes(const LineState& s) {
     return heapBytes(s.curExpr) + heapBytes(s.curNumber) + heapBytes(s.pickedNumber) +
-           heapBytes(s.text1) + heapBytes(s.dey) + heapBytes(s.recall.saved) +
-           heapBytes(s.recall.entryText) + heapBytes(s.recall.number) +
-           heapBytes(s.recall.savedNumber) + s.recall.savedKeys.capacity() / 8;
+           heapBytes(s.text1) + heapBytes(s.dey);
 }
 
 std::size_t heapBytes(const tape::Tape::View& v) {

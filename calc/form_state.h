@@ -4,7 +4,6 @@
 // and redo can put either back whatever the handler did.
 #pragma once
 
-#include "calc/recall.h"
 #include "controls/controls.h"
 #include "tape/Tape.h"
 
@@ -32,8 +31,6 @@ struct LineState {
     controls::ScrollBar::State deyscroll{};
     std::bitset<13> exactnessTicks; // m[1] to m[12]
     std::int32_t width = 0, scaleHeight = 0;
-    RecallWalk recall;
-    std::uint32_t lineRefreshes = 0;
     std::int16_t historyCount = 0;
 
     // What a user counts as a change: the line, its number and brackets,

@@ -12,6 +12,7 @@ namespace {
 // Zifra(0) for "0". False when a refused "0" goes on to the focused control.
 bool keyboardDigit(Form1& form, const OnScreenKey& key) {
     const char32_t d = key.typed.character;
+    form.lineChanged();
     form.beep();
     form.Text1.text = U"0 ";
     if (d == U'0' && !key.model(form).enabled) {
@@ -34,6 +35,7 @@ bool keyboardDigit(Form1& form, const OnScreenKey& key) {
 void keyboardMinus(Form1& form) {
     const char32_t c = line::last(form.curExpr);
     if (c == U'+' || c == U'-') {
+        form.lineChanged();
         Text rest = form.curExpr.substr(0, form.curExpr.size() - 1);
         form.curExpr = controls::trim(rest) + (c == U'+' ? U'-' : U'+');
         form.showCurrentLine();

@@ -134,6 +134,7 @@ void Form1::takeExpression(const Text& entry) {
         }
         return;
     }
+    lineChanged();
     curExpr = Text(expression);
     bracketsFromLine();
     // The number and the keys as typing the expression would leave them:
@@ -171,6 +172,7 @@ void Form1::zamena() {
     if (curExpr.size() + pickedNumber.size() > line::kMaxTaken) {
         return;
     }
+    lineChanged();
     curNumber = pickedNumber;
     Text1.text = curNumber + U" ";
     Text1.foreColor = kTextColour;

@@ -1,9 +1,9 @@
 // Up and Down: the expressions of the tape walked onto the current line.
 #include "calc/Form1.h"
-#include "calc/line_text.h"
 #include "calc/typed_keys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace calc {
 
@@ -47,63 +47,51 @@ void followView(tape::Tape& t, int i) {
     t.VSl1.setValue(p);
 }
 
-bool walking(const Form1& f) {
-    const RecallWalk& r = f.recall;
-    return r.entry >= 0 && r.entry < f.tape.historyCount && r.entry < tape::kHistorySize &&
-           r.refreshes == f.lineRefreshes && r.historyCount == f.tape.historyCount &&
-           r.number == f.curNumber && r.openBrackets == f.openBrackets &&
-           r.inBracket == f.inBracket &&
-           r.entryText == f.tape.history[static_cast<std::size_t>(r.entry)] &&
-           line::expressionOf(r.entryText) == f.curExpr;
-}
-
-void recallEntry(Form1& f, int index) {
-    const Text& entry = f.tape.history[static_cast<std::size_t>(index)];
-    f.takeExpression(entry);
+// Entry `index` onto the line; the walk goes on from there with what it
+// brings back at its end.
+void recallEntry(Form1& f, int index, RecallWalk walk) {
+    f.takeExpression(f.tape.history[static_cast<std::size_t>(index)]); // ends any walk
     followView(f.tape, index);
-    RecallWalk& r = f.recall;
-    r.entry = index;
-    r.entryText = entry;
-    r.number = f.curNumber;
-    r.openBrackets = f.openBrackets;
-    r.inBracket = f.inBracket;
-    r.historyCount = f.tape.historyCount;
-    r.refreshes = f.lineRefreshes;
+    walk.entry = index;
+    f.recall = std::move(walk);
 }
 
 } // namespace
 
 void Form1::recallUp() {
-    const bool onWalk = walking(*this);
-    const int index = olderEntry(tape, onWalk ? recall.entry : tape.historyCount);
+    const int index = olderEntry(tape, recall.walking() ? recall.entry : tape.historyCount);
     if (index < 0) {
         return; // at the oldest expression, or none on the tape
     }
-    if (!onWalk) {
-        recall.saved = curExpr;
-        recall.savedBrackets = {openBrackets, inBracket};
-        recall.savedNumber = curNumber;
-        recall.savedKeys = keyStates(*this);
+    if (recall.walking()) {
+        recallEntry(*this, index, std::move(recall));
+    } else {
+        recallEntry(*this, index,
+                    {.saved = curExpr,
+                     .savedOpenBrackets = openBrackets,
+                     .savedInBracket = inBracket,
+                     .savedNumber = curNumber,
+                     .savedKeys = keyStates(*this)});
     }
-    recallEntry(*this, index);
 }
 
 void Form1::recallDown() {
-    if (!walking(*this)) {
+    if (!recall.walking()) {
         return;
     }
     const int index = newerEntry(tape, recall.entry);
     if (index >= 0) {
-        recallEntry(*this, index);
+        recallEntry(*this, index, std::move(recall));
         return;
     }
-    curExpr = recall.saved;
-    curNumber = recall.savedNumber;
-    openBrackets = recall.savedBrackets.openBrackets;
-    inBracket = recall.savedBrackets.inBracket;
-    setKeyStates(*this, recall.savedKeys);
+    RecallWalk walk = std::move(recall);
+    recall.end();
+    curExpr = std::move(walk.saved);
+    curNumber = std::move(walk.savedNumber);
+    openBrackets = walk.savedOpenBrackets;
+    inBracket = walk.savedInBracket;
+    setKeyStates(*this, walk.savedKeys);
     showCurrentLine();
-    recall = {};
 }
 
 } // namespace calc

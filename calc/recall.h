@@ -8,27 +8,21 @@
 
 namespace calc {
 
-// The walk lasts while the calculator is exactly as the last Up or Down
-// left it; any edit of the line, the number, the brackets or the tape ends
-// it, and the next Up starts again from the newest entry.
+// The walk lasts from the first Up until a handler changes the line or the
+// tape (Form1::lineChanged, end); the next Up then starts again from the
+// newest entry.
 struct RecallWalk {
-    int entry = -1;       // the tape entry on the line; -1: no walk
-    controls::Text saved; // curExpr before the first Up
-    struct Brackets {
-        std::int16_t openBrackets = 0;
-        bool inBracket = false;
-        bool operator==(const Brackets&) const = default;
-    } savedBrackets;            // and its bracket bookkeeping
-    controls::Text savedNumber; // curNumber and the keys before the first Up
+    int entry = -1; // the tape entry on the line; -1: no walk
+    // The line before the first Up, which Down past the newest brings back,
+    // with its brackets, number and keys.
+    controls::Text saved;
+    std::int16_t savedOpenBrackets = 0;
+    bool savedInBracket = false;
+    controls::Text savedNumber;
     std::vector<bool> savedKeys;
-    controls::Text entryText; // the entry as it was recalled
-    // What the last Up or Down left; the line is the entry before its "=".
-    controls::Text number;
-    std::int16_t openBrackets = 0;
-    bool inBracket = false;
-    std::int16_t historyCount = 0;
-    std::uint32_t refreshes = 0;
-    bool operator==(const RecallWalk&) const = default;
+
+    bool walking() const { return entry >= 0; }
+    void end() { *this = {}; }
 };
 
 } // namespace calc

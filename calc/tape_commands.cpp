@@ -124,6 +124,7 @@ void Form1::mnuOpen_clicked() {
         }
         return;
     }
+    recall.end(); // the walk was over the tape that goes
     const std::vector<Text>& lines = *read.lines;
     std::copy(lines.begin(), lines.end(), tape.history.begin() + 2);
     tape.historyCount = static_cast<std::int16_t>(lines.size() + 2);
@@ -139,6 +140,7 @@ void Form1::mnuOpen_clicked() {
 }
 
 void Form1::mnuNew_clicked() {
+    lineChanged();
     // The brackets go as with "C": a ")" still enabled, or an inBracket
     // still set, would build a line closing a bracket it never opened.
     inBracket = false;
@@ -182,6 +184,7 @@ void Form1::mnuPaste_clicked() {
     if (controls::valueOf(clip) == 0) {
         return;
     }
+    lineChanged();
     curNumber = controls::trim(clip);
     curExpr = controls::trim(curExpr) + curNumber;
     if (curNumber.find_first_of(U"()") != Text::npos) {
@@ -215,6 +218,7 @@ std::string Form1::reopenAutosave() {
         return name + " has more lines than a tape holds";
     }
     // As the close wrote it: the same entries, the rest empty.
+    recall.end();
     std::copy(lines->begin(), lines->end(), tape.history.begin());
     std::fill(tape.history.begin() + static_cast<std::ptrdiff_t>(lines->size()), tape.history.end(),
               Text());

@@ -109,11 +109,15 @@ void Form1::act(const std::function<void()>& action) {
 }
 
 void Form1::mnuUndo_clicked() {
-    undoSteps.undo(*this);
+    if (undoSteps.undo(*this)) {
+        lineChanged();
+    }
 }
 
 void Form1::mnuRedo_clicked() {
-    undoSteps.redo(*this);
+    if (undoSteps.redo(*this)) {
+        lineChanged();
+    }
 }
 
 } // namespace calc

@@ -96,9 +96,8 @@ void MainWindow::forward(const std::function<void()>& handler) {
 }
 
 void MainWindow::forwardKey(const std::function<void()>& handler) {
-    form_.syntaxError.clear();
-    form_.syntaxErrorAt = 0;
-    forward(handler);
+    form_.pressKey(handler);
+    refresh();
 }
 
 void MainWindow::applyClientSize() {
@@ -206,13 +205,6 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::showReason() {
-    // A command that changes the line (Paste, New, a pick) takes the reason
-    // away too: its place is in the line it was given for.
-    if (!form_.syntaxError.empty() && !syntaxMessage_.isEmpty() && form_.curExpr != reasonLine_) {
-        form_.syntaxError.clear();
-        form_.syntaxErrorAt = 0;
-    }
-    reasonLine_ = form_.curExpr;
     const QString reason = qText(form_.syntaxError);
     if (reason == syntaxMessage_) {
         return;

@@ -133,7 +133,7 @@ class MainWindow : public QWidget {
     void applyClientSize();
     void describeBars();
     void forward(const std::function<void()>& handler); // run a handler, then refresh
-    // A key's handler: the reason of a failed "=" goes with the next key.
+    // A key's handler, run as a key press of the model's, then refresh.
     void forwardKey(const std::function<void()>& handler);
     void showReason();
     bool handleKeyPress(QKeyEvent* event);
@@ -223,7 +223,6 @@ class MainWindow : public QWidget {
     std::array<bool, 7> afterDoubleClick_{};
     calc::WheelSteps wheel_; // the wheel's turns to arrow steps
     QString syntaxMessage_;
-    calc::Text reasonLine_; // the line the reason was shown for
     QSize clientPixels_;
 };
 

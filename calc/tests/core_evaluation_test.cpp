@@ -1,4 +1,4 @@
-#include "core_fixture.h"
+#include "commands_fixture.h"
 
 namespace calc::test {
 namespace {
@@ -161,6 +161,41 @@ TEST(Equal, RejectedTextStaysForEditing) {
         calc.run("Del Del Del 3 ) =");
         calc.check({.lastLine = "(2+3)=5"}, "after mending the line");
         EXPECT_TRUE(calc.form.syntaxError.empty());
+    }
+}
+
+// The reason of a failed "=" lasts until the next key, whatever it does,
+// or until another command changes the line; the view, the copies, the
+// exactness and the tape alone leave it.
+TEST(Equal, TheReasonLastsUntilTheNextKeyOrAChangeOfTheLine) {
+    struct Event {
+        const char* keys;
+        bool key; // pressed as a key
+        bool stays;
+    };
+    const Event events[] = {
+        {"?", true, false},         {"Down", true, false},     {"Ctrl+C", true, false},
+        {"Paste", false, false},    {"New", false, false},     {"Right:2", false, false},
+        {"Undo", false, false},     {"Redo", false, false},    {"Hover:2:1 Double:2", false, false},
+        {"Hover:2:1", false, true}, {"Wheel:-1", false, true}, {"Ctrl+Shift+C", false, true},
+        {"m:5", false, true},       {"Open", false, true},
+    };
+    for (const Event& event : events) {
+        WithCommands c;
+        c.writeOpenFile("1+1=2\r\n");
+        Form1& f = c.calc.form;
+        c.calc.run("k:2+3_ k:4*5_ Undo");
+        c.calc.setLine("1/0", "0");
+        c.calc.run("=");
+        ASSERT_EQ(utf8(f.syntaxError), "Division by zero at character 2");
+        ASSERT_EQ(f.syntaxErrorAt, 2U);
+        if (event.key) {
+            f.pressKey([&] { c.calc.run(event.keys); });
+        } else {
+            c.calc.run(event.keys);
+        }
+        EXPECT_EQ(f.syntaxError.empty(), !event.stays) << event.keys;
+        EXPECT_EQ(f.syntaxErrorAt, event.stays ? 2U : 0U) << event.keys;
     }
 }
 

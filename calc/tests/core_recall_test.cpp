@@ -1,6 +1,6 @@
 // The keys beside the key rules: Up and Down recall tape expressions, Ctrl+C
 // and Ctrl+Shift+C copy, the wheel moves the tape's scroll bars.
-#include "core_fixture.h"
+#include "commands_fixture.h"
 
 #include "calc/wheel.h"
 
@@ -100,6 +100,89 @@ TEST(Recall, WalksTheTapeAndComesBack) {
          "k:2+3_ k:4*5_ k:6*7_ Up Wheel:-1 Up",
          {.expr = "4*5"}},
     });
+}
+
+// The expression of the newest tape entry with "=", where the next Up
+// starts; "" when there is none.
+std::string newestExpression(const Form1& f) {
+    for (int i = f.tape.historyCount - 1; i >= 0; --i) {
+        const std::string entry = utf8(f.tape.history[static_cast<std::size_t>(i)]);
+        if (const auto at = entry.find('='); at != std::string::npos) {
+            return entry.substr(0, at);
+        }
+    }
+    return "";
+}
+
+// Each handler that changes the line or the tape ends the walk: Down then
+// changes nothing, and Up starts again at the newest expression. On a walk
+// at "(4*5" that began on the line "9", a walk that went on would show
+// "6*7" (or bring back "9") at Down.
+TEST(Recall, EachChangeOfTheLineOrTheTapeEndsTheWalk) {
+    struct Change {
+        const char* keys;
+        const char* recalled = "(4*5"; // the tape line walked to, before its "="
+    };
+    const Change changes[] = {
+        {"7"},
+        {"k:7"},
+        {"."},
+        {"+"},
+        {"-"},
+        {"X"},
+        {"/"},
+        {"("},
+        {")"},
+        {"+/-"},
+        {"Del"},
+        {"C"},
+        {"="},
+        {"=C"},
+        {"Esc"},
+        {"Enter"},
+        {"k:<"},
+        {"k:_"},
+        {"k:-"},
+        {"k:+"},
+        {"k:("},
+        {"Paste"},
+        {"New"},
+        {"Open"},
+        {"m:5"},
+        {"Undo"},
+        {"Undo Redo"},
+        {"Right:3"},
+        {"Hover:2:1 Double:2"},
+        {"1/x", "4*5+"},
+        {"k:-", "4*5+"},
+    };
+    for (const Change& change : changes) {
+        for (const char* next : {"Down", "Up"}) {
+            WithCommands c;
+            c.writeOpenFile("1+1=2\r\n3*3=9\r\n");
+            c.calc.run(std::string("k:2+3_ Tape:") + change.recalled + "=20 k:6*7_ k:9 Up Up");
+            ASSERT_EQ(utf8(c.calc.form.curExpr), change.recalled) << "the walk";
+            c.calc.run(change.keys);
+            const std::string line = utf8(c.calc.form.curExpr);
+            const std::string newest = newestExpression(c.calc.form);
+            c.calc.run(next);
+            EXPECT_EQ(utf8(c.calc.form.curExpr), std::string(next) == "Down" ? line : newest)
+                << change.recalled << " then " << change.keys << " then " << next;
+        }
+    }
+}
+
+// What changes neither the line nor the tape leaves the walk going.
+TEST(Recall, ViewsAndCopiesKeepTheWalk) {
+    for (const char* keep : {"Hover:2:1", "Wheel:-1", "Wheel2:1", "Ctrl+C", "Ctrl+Shift+C", "?"}) {
+        Calculator calc;
+        calc.run("k:2+3_ k:4*5_ k:6*7_ k:9 Up Up");
+        calc.run(keep);
+        calc.run("Down");
+        calc.check({.expr = "6*7"}, keep);
+        calc.run("Down");
+        calc.check({.expr = "9"}, keep);
+    }
 }
 
 // The view follows: the recalled entry stays in sight, at the top line once

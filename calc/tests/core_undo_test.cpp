@@ -1,13 +1,9 @@
-#include "core_fixture.h"
-#include "tapecmds_fakes.h"
+#include "commands_fixture.h"
 
 #include "calc/form_state.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace calc::test {
 namespace {
@@ -26,42 +22,6 @@ struct Whole {
 Whole whole(const Form1& f) {
     return {captureLine(f), f.tape.view(), f.tape.history};
 }
-
-// A calculator whose Open reads open.tbn of a folder of its own and whose
-// clipboard holds "12".
-class Undoable {
-  public:
-    Undoable() : calc(services()) {
-        clipboard.content = U"12";
-        dialogs.choice = dir / "open.tbn";
-    }
-    ~Undoable() { fs::remove_all(dir); }
-    Undoable(const Undoable&) = delete;
-    Undoable& operator=(const Undoable&) = delete;
-
-    void writeOpenFile(const std::string& bytes) {
-        std::ofstream(dir / "open.tbn", std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-    fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "undo-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern);
-    }();
-    tapecmds_test::FakeDialogs dialogs;
-    tapecmds_test::FakeClipboard clipboard;
-    Calculator calc;
-
-  private:
-    Services services() {
-        Services s;
-        s.dialogs = &dialogs;
-        s.clipboard = &clipboard;
-        return s;
-    }
-};
 
 constexpr const char* kRule = "_______________________";
 
@@ -131,7 +91,7 @@ TEST(Undo, EachKindOfChangeIsOneStepThatComesBackExactly) {
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Undoable u;
+        WithCommands u;
         u.writeOpenFile("1+1=2\r\n7*6=42\r\n");
         Form1& f = u.calc.form;
         u.calc.run(c.setup);
@@ -168,7 +128,7 @@ TEST(Undo, ExactnessComesBackWithItsTicks) {
 }
 
 TEST(Undo, WhatChangesNoInputIsNoStep) {
-    Undoable u;
+    WithCommands u;
     Form1& f = u.calc.form;
     // previews, bars, the wheel, a refused "=", a key that changes nothing
     u.calc.run("Hover:2:1 Wheel:-2 Wheel2:1 Enter =C Ctrl+C m:10");
@@ -230,7 +190,7 @@ TEST(Undo, UndoOfASequenceWalksBackStepByStep) {
 
 // A tape of 1001 entries, each finished line its own, with the view
 // scrolled up from the newest.
-void fillTape(Undoable& u) {
+void fillTape(WithCommands& u) {
     std::string bytes;
     for (int i = 1; i <= 999; ++i) {
         bytes += std::to_string(i) + "+1=" + std::to_string(i + 1) + "\r\n";
@@ -246,7 +206,7 @@ void fillTape(Undoable& u) {
 TEST(Undo, NewAndOpenOfAFullTapeComeBackWhole) {
     for (const char* command : {"New", "Open"}) {
         SCOPED_TRACE(command);
-        Undoable u;
+        WithCommands u;
         fillTape(u);
         Form1& f = u.calc.form;
         u.calc.run("5 X 3");
@@ -271,7 +231,7 @@ TEST(Undo, NewAndOpenOfAFullTapeComeBackWhole) {
 TEST(Undo, OpenOverTheIntroBlockComesBack) {
     // Three lines over entries 2 to 4 of a fresh tape, whose empty entries
     // after it look alike.
-    Undoable u;
+    WithCommands u;
     u.writeOpenFile("1\r\n2\r\n3\r\n");
     const Whole start = whole(u.calc.form);
     u.calc.run("Open");
@@ -282,7 +242,7 @@ TEST(Undo, OpenOverTheIntroBlockComesBack) {
 }
 
 TEST(Undo, EqualsOnAFullTapeKeepsOnlyTheDroppedLine) {
-    Undoable u;
+    WithCommands u;
     fillTape(u);
     Form1& f = u.calc.form;
     u.calc.run("8 X 8");
@@ -302,7 +262,7 @@ TEST(Undo, EqualsOnAFullTapeKeepsOnlyTheDroppedLine) {
 }
 
 TEST(Undo, AThousandStepsOnAFullTapeAllComeBack) {
-    Undoable u;
+    WithCommands u;
     fillTape(u);
     Form1& f = u.calc.form;
     const Whole start = whole(f);

@@ -544,20 +544,26 @@ TEST_F(TapeCommands, PastedBracketsAreCounted) {
 
 // A pasted line can hold thousands of open brackets; "=" and "= C" close
 // them with the line shown once, not once per bracket (which took minutes).
+// Each showing of a longer line moves its bar.
 TEST_F(TapeCommands, ThousandsOfPastedBracketsCloseWithTheLineShownOnce) {
     const Text line = U"7+" + Text(3000, U'(') + U"7";
+    std::uint32_t barMoves = 0;
+    form->deyscroll.onChange = [this, &barMoves] {
+        ++barMoves;
+        form->chan();
+    };
     for (const bool clear : {false, true}) {
         form->C_clicked();
         clipboard.content = line;
         form->mnuPaste_clicked();
         ASSERT_EQ(form->openBrackets, 3000);
-        const std::uint32_t before = form->lineRefreshes;
+        const std::uint32_t before = barMoves;
         if (clear) {
             form->CO_clicked();
         } else {
             form->Command2_clicked();
         }
-        EXPECT_LE(form->lineRefreshes - before, 2u) << (clear ? "= C" : "=");
+        EXPECT_LE(barMoves - before, 2u) << (clear ? "= C" : "=");
         EXPECT_EQ(form->tape.history[static_cast<std::size_t>(form->tape.historyCount - 1)],
                   line + Text(3000, U')') + U"=14");
         EXPECT_EQ(form->openBrackets, clear ? 0 : 3000);
