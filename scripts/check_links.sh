@@ -3,10 +3,12 @@
 # library it does not link itself (only through another's PUBLIC link).
 # A header belongs to the target that compiles the .cpp beside it, else to
 # the library named after its folder (calc/seams.h: calc), else to the one
-# library with sources in its folder. Test helpers (*/tests/*) and headers
-# without a folder are no library's. A library that only the modules the
-# program loads link (printing, xdg-activation) is found by name at run
-# time: the loader includes its header for the entry's type, unlinked.
+# library with sources in its folder. A header that belongs to no library
+# (a test's or a fuzz target's helper) is read as part of its includer;
+# headers without a folder (generated ones) are left out.
+# A library that only the modules the program loads link (printing,
+# xdg-activation) is found by name at run time: the loader includes its
+# header for the entry's type, unlinked.
 # Usage: check_links.sh BUILD_DIR   (a configured build: its targets.txt)
 set -euo pipefail
 
@@ -90,12 +92,22 @@ files_of() {
 
 failed=0
 for target in "${targets[@]}"; do
-    declare -A reported=()
-    while read -r file; do
+    declare -A reported=() seen=()
+    mapfile -t queue < <(files_of "$target" | sort -u)
+    for ((i = 0; i < ${#queue[@]}; i++)); do
+        file=${queue[$i]}
         while read -r header; do
-            [[ $header == */* && $header != */tests/* ]] || continue
-            library=$(owner "$header")
-            [[ -n "$library" && "$library" != "$target" ]] || continue
+            [[ $header == */* ]] || continue
+            library=
+            [[ $header == */tests/* ]] || library=$(owner "$header")
+            if [[ -z "$library" ]]; then
+                if [[ -z "${seen[$header]:-}" && -f "$source_dir/$header" ]]; then
+                    seen[$header]=1
+                    queue+=("$header")
+                fi
+                continue
+            fi
+            [[ "$library" != "$target" ]] || continue
             [[ "${links[$target]:-}" == *" $library "* ]] && continue
             loaded_only "$library" && continue
             [[ -n "${reported[$library]:-}" ]] && continue
@@ -103,8 +115,8 @@ for target in "${targets[@]}"; do
             echo "$target: $file includes $header of $library, which $target does not link" >&2
             failed=1
         done < <(sed -nE 's/^#include "([^"]+)".*/\1/p' "$source_dir/$file")
-    done < <(files_of "$target" | sort -u)
-    unset reported
+    done
+    unset reported seen
 done
 
 ((failed == 0)) || exit 1
