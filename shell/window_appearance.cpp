@@ -62,6 +62,9 @@ void MainWindow::addTrayIcon() {
     hideKey_ = new ap::HideKey(
         *this, [this] { restoreWindow(); }, this);
     action("mnuHideKey")->setVisible(!hideKey_->global());
+    // The portal answers later; until then the help stays.
+    connect(hideKey_, &ap::HideKey::globalChanged, this,
+            [this](bool global) { action("mnuHideKey")->setVisible(!global); });
 }
 
 void MainWindow::chooseColour(const QString& itemName) {

@@ -319,6 +319,10 @@ sway: bindsym Insert exec %1</translation>
         <source>Hide and show the window</source>
         <translation>Fenster aus- und einblenden</translation>
     </message>
+    <message>
+        <source>Hide or show the calculator</source>
+        <translation>Rechner aus- oder einblenden</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

@@ -319,6 +319,10 @@ sway: bindsym Insert exec %1</translation>
         <source>Hide and show the window</source>
         <translation>Ocultar y mostrar la ventana</translation>
     </message>
+    <message>
+        <source>Hide or show the calculator</source>
+        <translation>Ocultar o mostrar la calculadora</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

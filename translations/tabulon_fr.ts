@@ -319,6 +319,10 @@ sway : bindsym Insert exec %1</translation>
         <source>Hide and show the window</source>
         <translation>Masquer et afficher la fenêtre</translation>
     </message>
+    <message>
+        <source>Hide or show the calculator</source>
+        <translation>Masquer ou afficher la calculatrice</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

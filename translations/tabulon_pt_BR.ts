@@ -319,6 +319,10 @@ sway: bindsym Insert exec %1</translation>
         <source>Hide and show the window</source>
         <translation>Ocultar e mostrar a janela</translation>
     </message>
+    <message>
+        <source>Hide or show the calculator</source>
+        <translation>Ocultar ou mostrar a calculadora</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

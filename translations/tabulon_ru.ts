@@ -319,6 +319,10 @@ sway: bindsym Insert exec %1</translation>
         <source>Hide and show the window</source>
         <translation>Скрыть и показать окно</translation>
     </message>
+    <message>
+        <source>Hide or show the calculator</source>
+        <translation>Скрыть или показать калькулятор</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

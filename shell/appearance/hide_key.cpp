@@ -1,6 +1,7 @@
 #include "shell/appearance/hide_key.h"
 
 #include "shell/appearance/kde_shortcut.h"
+#include "shell/appearance/portal_shortcut.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,7 +38,8 @@ HideBy hideByForPlatform() {
                                                                    : HideBy::Hide;
 }
 
-HideKey::HideKey(QWidget& topLevel, std::function<void()> restoreWindow, QObject* parent)
+HideKey::HideKey(QWidget& topLevel, std::function<void()> restoreWindow, QObject* parent,
+                 QDBusConnection bus)
     : QObject(parent), window(topLevel), restore(std::move(restoreWindow)) {
     events = watchX11Insert([this] { toggle(); });
     if (events) {
@@ -47,8 +49,18 @@ HideKey::HideKey(QWidget& topLevel, std::function<void()> restoreWindow, QObject
         keys = ownKeys.get();
         startPolling();
     } else {
-        desktop = KdeShortcut::registerToggle([this] { toggle(); });
+        desktop = KdeShortcut::registerToggle([this] { toggle(); }, bus);
         global_ = desktop != nullptr;
+        if (!global_) {
+            desktop = std::make_unique<PortalShortcut>([this] { toggle(); },
+                                                       [this](bool bound) {
+                                                           if (bound) {
+                                                               global_ = true;
+                                                               emit globalChanged(true);
+                                                           }
+                                                       },
+                                                       bus);
+        }
         events = std::make_unique<FocusInsert>([this] { toggle(); });
     }
 }

@@ -1,8 +1,10 @@
 // The Insert key that hides and restores the window: watched through X
 // input events where the desktop has them, else polled by Timer1; without
-// X11, seen in Qt's key events while the window has the focus.
+// X11, held for the window by the desktop's shortcut service or portal
+// where one serves it, and seen in Qt's key events while it has the focus.
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
 
@@ -114,9 +116,12 @@ class HideKey : public QObject {
   public:
     // restore: what "Restore" does (restoreWindow and the activation
     // sequence). Watches X input events where there are, else polls the
-    // X11 key state; without X11, the desktop's shortcut service where it
-    // has one (KDE), and Qt's key events while focused.
-    HideKey(QWidget& window, std::function<void()> restore, QObject* parent = nullptr);
+    // X11 key state; without X11, the desktop's shortcut service on bus
+    // where it has one (KDE), else the portal's global shortcuts where it
+    // serves them (asked without waiting: global() turns true later, and
+    // globalChanged says so), and Qt's key events while focused.
+    HideKey(QWidget& window, std::function<void()> restore, QObject* parent = nullptr,
+            QDBusConnection bus = QDBusConnection::sessionBus());
     // Polls the given key state every 100 ms.
     HideKey(QWidget& window, KeyState& keys, std::function<void()> restore,
             QObject* parent = nullptr);
@@ -134,6 +139,9 @@ class HideKey : public QObject {
     // A press: a shown window leaves the screen (hideBy), a hidden or
     // minimized one is restored.
     void toggle();
+
+  signals:
+    void globalChanged(bool global);
 
   private:
     void startPolling();
