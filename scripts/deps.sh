@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A group=(
   [build]="cmake g++ make qt6-base-dev qt6-base-private-dev libx11-dev libxi-dev librsvg2-bin qt6-tools-dev qt6-l10n-tools python3 libwayland-dev wayland-protocols libcanberra-dev"
-  [test]="qt6-translations-l10n libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils file xclip x11-xkb-utils desktop-file-utils appstream man-db groff-base dbus-daemon dbus-bin at-spi2-core python3-pyatspi libglib2.0-bin shellcheck sway swaybg foot grim jq xwayland qt6-wayland libxkbcommon-dev waybar"
+  [test]="qt6-translations-l10n libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils file xclip x11-xkb-utils desktop-file-utils appstream man-db groff-base dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-dbus python3-gi libglib2.0-bin shellcheck sway swaybg foot grim jq xwayland qt6-wayland libxkbcommon-dev waybar"
   [package]="dpkg-dev file lintian libglib2.0-bin"
   [bench]="libbenchmark-dev libmuparser-dev libfparser-dev bc time xvfb x11-utils openbox xdotool valgrind"
 )

@@ -74,7 +74,7 @@ TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
     EXPECT_EQ(tray->toolTip(), "Tabulon");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_FALSE(tray->icon().isNull());
-    const auto* hideKey = window->findChild<appearance::HideKey*>();
+    auto* hideKey = window->findChild<appearance::HideKey*>();
     ASSERT_NE(hideKey, nullptr);
     EXPECT_FALSE(hideKey->global()); // offscreen: only while focused
     EXPECT_FALSE(hideKey->polling());
@@ -88,6 +88,9 @@ TEST_F(Wired, LoadGivesOutlineFrameKeyPicturesAndTray) {
     EXPECT_NE(box->text().indexOf(QStringLiteral("\" --toggle")), -1) << box->text().toStdString();
     EXPECT_NE(box->text().indexOf(QStringLiteral("bindsym Insert exec")), -1);
     box->close();
+    // A portal that binds the key later takes the help away.
+    emit hideKey->globalChanged(true);
+    EXPECT_FALSE(hideKeyItem->isVisible());
 }
 
 TEST_F(Wired, StoredSchemeIsPaintedAndTicked) {
