@@ -44,7 +44,7 @@ own_clipboard() { # FILE
     fi
     xclip -selection clipboard -quiet -i "$1" >/dev/null 2>&1 &
     clip=$!
-    private_x_wait 20 sh -c 'xclip -selection clipboard -o 2>/dev/null | head -c1 | grep -q .'
+    poll 20 sh -c 'xclip -selection clipboard -o 2>/dev/null | head -c1 | grep -q .'
 }
 message_shown() { xdotool search --onlyvisible --name '^Tabulon$' >/dev/null 2>&1; }
 message_gone() { ! message_shown; }
@@ -60,10 +60,10 @@ head -c "$((mb * 1000000))" /dev/zero | tr '\0' '7' >"$work/long.txt"
 own_clipboard "$work/long.txt"
 report "before the paste"
 xdotool key ctrl+v
-private_x_wait 60 message_shown || { echo "no refusal shown" >&2; exit 1; }
+poll 60 message_shown || { echo "no refusal shown" >&2; exit 1; }
 report "refusal shown"
 xdotool key Return
-private_x_wait 20 message_gone
+poll 20 message_gone
 report "refusal closed"
 
 echo "== a first line of 4096 characters (taken)"

@@ -45,7 +45,7 @@ xdotool type --delay 80 "2+3"
 xdotool key Return
 xdotool key --clearmodifiers alt+F4
 gone() { ! kill -0 "$pid" 2>/dev/null; }
-private_x_wait 10 gone || fail "the window did not close"
+poll 10 gone || fail "the window did not close"
 tail -n1 "$XDG_DATA_HOME/tabulon/autosave.tbn" | grep -q '^2+3=5' ||
     fail "no 2+3=5 in $XDG_DATA_HOME/tabulon/autosave.tbn"
 echo "menu entry: the window of /usr/bin/tabulon saved 2+3=5 under \$XDG_DATA_HOME/tabulon"
@@ -60,7 +60,7 @@ grep -q ' /usr/share/tabulon/translations/tabulon_fr.qm$' "/proc/$pid/maps" ||
 import -window "$wid" build/package/menu_entry_fr.png
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers alt+F4
-private_x_wait 10 gone || fail "the French window did not close"
+poll 10 gone || fail "the French window did not close"
 echo "menu entry in French: the installed translation loaded (build/package/menu_entry_fr.png)"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq tabulon >/dev/null

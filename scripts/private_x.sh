@@ -11,19 +11,14 @@
 #   ("" on a bare server). WORK must exist; the logs go there.
 # stop_private_x
 #   Ends openbox and Xvfb (by their pids) and waits for them.
+# poll SECONDS CMD...
+#   From scripts/poll.sh, for the scripts that source this one.
+
+# shellcheck source=scripts/poll.sh
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
 XVFB_PID=""
 WM_PID=""
-
-# Runs CMD until it succeeds, for up to SECONDS; false when it never did.
-private_x_wait() { # SECONDS CMD...
-    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
-    shift
-    until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
-        sleep 0.02 # the interval between looks
-    done
-}
 
 start_private_x() { # WORK [bare]
     local work=$1 bare=${2:-}
@@ -31,7 +26,7 @@ start_private_x() { # WORK [bare]
     # connections.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     XVFB_PID=$!
-    if ! private_x_wait 20 test -s "$work/display"; then
+    if ! poll 20 test -s "$work/display"; then
         echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
         return 1
     fi
@@ -47,7 +42,7 @@ start_private_x() { # WORK [bare]
     rm -f "$work/wm_ready"
     openbox --startup "touch '$work/wm_ready'" >"$work/openbox.log" 2>&1 &
     WM_PID=$!
-    if ! private_x_wait 20 test -e "$work/wm_ready"; then
+    if ! poll 20 test -e "$work/wm_ready"; then
         echo "openbox did not start: $(cat "$work/openbox.log")" >&2
         return 1
     fi

@@ -39,17 +39,6 @@ fail() {
     exit 1
 }
 
-# Calls CMD until it succeeds, for up to SECONDS (whole); false when it
-# never did.
-poll() { # SECONDS CMD...
-    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
-    shift
-    until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
-        sleep 0.02 # the interval between looks
-    done
-}
-
 # ROUNDS round trips through the calculator's event loop (x_settle sends
 # its window _NET_WM_PING, which Qt answers on the main thread in turn with
 # the window's other X events). xdotool has synced with the
@@ -228,3 +217,21 @@ wait_shown() { # yes|no
     poll 10 in_state "$want_wm" "$want_map" ||
         fail "the window is $(wm_state), $(map_state); expected $want_wm, $want_map"
 }
+
+# The window minimized, a second start on its folder ends with 0 within
+# SECONDS and the window shows again; SECOND_MS is how long that start
+# took. WHAT names the start in a failure.
+SECOND_MS=0
+second_start_shows() { # SECONDS WHAT
+    xdotool windowminimize --sync "$WID"
+    wait_shown no
+    local started=${EPOCHREALTIME/./}
+    timeout "$1" "$TABULON" --data-dir "$DATA" >"$WORK/second.log" 2>&1 ||
+        fail "$2 ended with $?: $(cat "$WORK/second.log")"
+    # shellcheck disable=SC2034 # for the tests that source this file
+    SECOND_MS=$(((${EPOCHREALTIME/./} - started) / 1000))
+    wait_shown yes
+}
+
+# Exactly one window of the calculator shows.
+one_window() { [[ $(xdotool search --onlyvisible --name "TB - Tabulon" | wc -l) -eq 1 ]]; }

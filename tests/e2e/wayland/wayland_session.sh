@@ -5,6 +5,8 @@
 # pid). sway refuses to run as root: run as root, the tests run sway and
 # every client as the unprivileged user 65534, in folders that user owns.
 set -euo pipefail
+# shellcheck source=scripts/poll.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/poll.sh"
 
 TABULON=${1:?usage: test.sh TABULON ARTIFACTS WL_INPUT}
 ARTIFACTS=${2:?usage: test.sh TABULON ARTIFACTS WL_INPUT}
@@ -56,17 +58,6 @@ fail() {
     fi
     [[ -f "$WORK/tabulon.log" ]] && { echo "--- tabulon:" >&2; cat "$WORK/tabulon.log" >&2; }
     exit 1
-}
-
-# Calls CMD until it succeeds, for up to SECONDS (whole); false when it
-# never did.
-poll() { # SECONDS CMD...
-    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
-    shift
-    until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
-        sleep 0.02
-    done
 }
 
 # A command as the session's user, in its environment.
