@@ -36,3 +36,18 @@ start_a11y_bus() {
 atspi_python() {
     /usr/bin/python3 "$@"
 }
+
+# The calculator at each of the scales its layout is checked at: 96 DPI,
+# 144 DPI and Qt's scale factor 2. Starts it at the scale, runs CHECK NAME
+# (dpi96, dpi144, scale2) and closes it.
+at_each_scale() { # CHECK
+    local config name setting
+    for config in "dpi96 QT_FONT_DPI=96" "dpi144 QT_FONT_DPI=144" "scale2 QT_SCALE_FACTOR=2"; do
+        read -r name setting <<<"$config"
+        export "${setting?}"
+        start_tabulon
+        "$1" "$name"
+        close_tabulon
+        unset "${setting%%=*}"
+    done
+}

@@ -9,36 +9,10 @@ import sys
 
 import pyatspi
 
-from atspi_lib import application, fail, nodes, settle, text_of, wait_for
+from atspi_lib import Native, application, fail, nodes, overlaps, settle, text_of, wait_for
 
 CELL_TWIPS = 148
 WINDOW_TWIPS = 4260  # the window's width
-
-
-class Native:
-    """Places in native pixels of the screen. AT-SPI reports them in the
-    toolkit's own units, whose origin may fall inside a native pixel: they
-    are taken relative to the window, whose native place X reports."""
-
-    def __init__(self, window):
-        wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "TB - Tabulon"],
-                             capture_output=True, text=True, check=True).stdout.split()[0]
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid],
-                                  capture_output=True, text=True, check=True).stdout
-        values = dict(line.split("=") for line in geometry.split())
-        self.origin = (int(values["X"]), int(values["Y"]))
-        self.window = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        self.scale = int(values["WIDTH"]) / self.window.width
-
-    def box(self, node):
-        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        x = self.origin[0] + (e.x - self.window.x) * self.scale
-        y = self.origin[1] + (e.y - self.window.y) * self.scale
-        return (x, y, x + e.width * self.scale, y + e.height * self.scale)
-
-
-def overlap(a, b):
-    return min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and min(a[3], b[3]) - max(a[1], b[1]) > 0.5
 
 
 LINES = ["Tape line %d" % n for n in range(1, 6)] + ["Current line", "Result"]
@@ -61,7 +35,7 @@ def check_layout(window, named, buttons, scale):
     names = sorted(controls)
     for i, a in enumerate(names):
         for b in names[i + 1:]:
-            if overlap(controls[a], controls[b]):
+            if overlaps(controls[a], controls[b]):
                 fail("%s %s and %s %s overlap" % (a, controls[a], b, controls[b]))
     rows = sorted(((scale.box(named[name]), name) for name in LINES), key=lambda r: r[0][1])
     for (upper, a), (lower, b) in zip(rows, rows[1:]):

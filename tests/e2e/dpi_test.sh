@@ -7,13 +7,9 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/a11y_bus.sh"
 start_x
 start_a11y_bus
-for config in "dpi96 QT_FONT_DPI=96" "dpi144 QT_FONT_DPI=144" "scale2 QT_SCALE_FACTOR=2"; do
-    read -r name setting <<<"$config"
-    export "${setting?}"
-    start_tabulon
-    atspi_python "$(dirname "$0")/dpi_check.py" "$ARTIFACTS" "$name" || fail "$name"
-    echo "screenshot: $ARTIFACTS/$name.png"
-    close_tabulon
-    unset "${setting%%=*}"
-done
+check() { # NAME
+    atspi_python "$(dirname "$0")/dpi_check.py" "$ARTIFACTS" "$1" || fail "$1"
+    echo "screenshot: $ARTIFACTS/$1.png"
+}
+at_each_scale check
 echo "dpi: passed"

@@ -11,16 +11,10 @@ RO="$WORK/ro"
 trap '[[ -n "$CLIENTS_PID" ]] && kill "$CLIENTS_PID" 2>/dev/null; umount "$RO" 2>/dev/null || true; cleanup' EXIT
 start_x
 
-one_window() { [[ $(xdotool search --onlyvisible --name "TB - Tabulon" | wc -l) -eq 1 ]]; }
-
 # The lock file a named pipe: the folder's own lock keeps the second out.
 mkfifo "$DATA/.tabulon.lock"
 start_tabulon
-xdotool windowminimize --sync "$WID"
-wait_shown no
-timeout 10 "$TABULON" --data-dir "$DATA" >"$WORK/second.log" 2>&1 ||
-    fail "the second start ended with $?: $(cat "$WORK/second.log")"
-wait_shown yes
+second_start_shows 10 "the second start"
 one_window || fail "a second window opened beside the named pipe"
 
 # Clients that hold the socket without a whole request.
@@ -44,14 +38,8 @@ time.sleep(60)
 ' "$DATA/.tabulon.socket" "$WORK/clients_ready" &
 CLIENTS_PID=$!
 poll 10 test -e "$WORK/clients_ready" || fail "the clients did not connect"
-xdotool windowminimize --sync "$WID"
-wait_shown no
-started=${EPOCHREALTIME/./}
-timeout 10 "$TABULON" --data-dir "$DATA" >"$WORK/second.log" 2>&1 ||
-    fail "the second start beside the stalling clients ended with $?: $(cat "$WORK/second.log")"
-echo "one window: the second start beside six stalling clients took" \
-    "$(((${EPOCHREALTIME/./} - started) / 1000)) ms"
-wait_shown yes
+second_start_shows 10 "the second start beside the stalling clients"
+echo "one window: the second start beside six stalling clients took $SECOND_MS ms"
 one_window || fail "two windows"
 type_sum() { xdotool type --delay 80 "2+3" && xdotool key Return && wait_idle; }
 type_sum

@@ -6,34 +6,9 @@ import subprocess
 
 import pyatspi
 
-from atspi_lib import application, fail, nodes, text_of, wait_for
+from atspi_lib import Native, application, fail, nodes, overlaps, text_of, wait_for
 
 REASON = "Division by zero at character 2"
-
-
-class Native:
-    """Boxes in native pixels of the screen: AT-SPI gives the toolkit's own
-    units, taken relative to the window, whose native place X reports."""
-
-    def __init__(self, window):
-        wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "TB - Tabulon"],
-                             capture_output=True, text=True, check=True).stdout.split()[0]
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid],
-                                  capture_output=True, text=True, check=True).stdout
-        values = dict(line.split("=") for line in geometry.split())
-        self.origin = (int(values["X"]), int(values["Y"]))
-        self.window = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        self.scale = int(values["WIDTH"]) / self.window.width
-
-    def box(self, node):
-        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        x = self.origin[0] + (e.x - self.window.x) * self.scale
-        y = self.origin[1] + (e.y - self.window.y) * self.scale
-        return (x, y, x + e.width * self.scale, y + e.height * self.scale)
-
-
-def overlaps(a, b):
-    return min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and min(a[3], b[3]) - max(a[1], b[1]) > 0.5
 
 
 def main():

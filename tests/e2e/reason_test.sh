@@ -7,16 +7,12 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/a11y_bus.sh"
 start_x
 start_a11y_bus
-for config in "dpi96 QT_FONT_DPI=96" "dpi144 QT_FONT_DPI=144" "scale2 QT_SCALE_FACTOR=2"; do
-    read -r name setting <<<"$config"
-    export "${setting?}"
-    start_tabulon
+check() { # NAME
     xdotool type --delay 60 "1/(2+-2)"
     xdotool key Return
     wait_idle
-    screenshot "reason_$name"
-    atspi_python "$(dirname "$0")/reason_check.py" || fail "$name"
-    close_tabulon
-    unset "${setting%%=*}"
-done
+    screenshot "reason_$1"
+    atspi_python "$(dirname "$0")/reason_check.py" || fail "$1"
+}
+at_each_scale check
 echo "reason: passed"

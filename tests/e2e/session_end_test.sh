@@ -45,12 +45,8 @@ done
 # A second start on the folder: the first window, minimized, comes back.
 rm -f "$DATA/autosave.tbn"
 start_tabulon
-xdotool windowminimize --sync "$WID"
-wait_shown no
-timeout 30 "$TABULON" --data-dir "$DATA" >"$WORK/second.log" 2>&1 ||
-    fail "the second start ended with $?: $(cat "$WORK/second.log")"
-wait_shown yes
-[[ $(xdotool search --onlyvisible --name "TB - Tabulon" | wc -l) -eq 1 ]] || fail "two windows"
+second_start_shows 30 "the second start"
+one_window || fail "two windows"
 type_sum
 close_tabulon
 check_autosave "2+3=5"
