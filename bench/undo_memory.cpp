@@ -5,7 +5,7 @@
 // Open or New replacing the whole tape, with lines of a typical length and
 // with long ones.
 #include "calc/Form1.h"
-#include "tape/clsDialog.h"
+#include "fuzz/choose_file.h"
 
 #include <malloc.h>
 
@@ -21,14 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class ChooseFile : public tape::DialogBackend {
-  public:
-    tape::DialogResult show(const tape::DialogRequest&) override {
-        return {1, controls::fromUtf8(file.string()) + U'\0', U"t.tbn", 0};
-    }
-    fs::path file;
-};
+using fuzzing::ChooseFile;
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;

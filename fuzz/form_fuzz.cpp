@@ -25,8 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using controls::Text;
 
-using fuzzing::ChooseFile;
-using fuzzing::FixedClipboard;
+using fuzzing::Calculator;
 using fuzzing::Input;
 using fuzzing::openFile;
 
@@ -118,13 +117,8 @@ const char* digitKeysFault(calc::Form1& f) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ChooseFile dialogs;
-    FixedClipboard clipboard;
-    calc::Services services;
-    services.dialogs = &dialogs;
-    services.clipboard = &clipboard;
-    dialogs.file = openFile();
-    calc::Form1 f(services);
+    Calculator calculator;
+    calc::Form1& f = calculator.form;
 
     const auto& keys = calc::onScreenKeys();
     Input in(data, size);
@@ -172,12 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             f.m_clicked(in.number(14));
             break;
         case 9:
-            clipboard.content = controls::fromUtf8(in.bytes());
+            calculator.clipboard.content = controls::fromUtf8(in.bytes());
             f.mnuPaste_clicked();
             keyEvent = false;
             // Brackets a paste brings are counted; without any, the line's
             // bookkeeping stays what it was.
-            taken = clipboard.content.find_first_of(U"()") != Text::npos;
+            taken = calculator.clipboard.content.find_first_of(U"()") != Text::npos;
             break;
         case 10: {
             const int N = 2 + in.number(5);

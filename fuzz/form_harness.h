@@ -1,10 +1,10 @@
-// What the calculator's fuzz targets share: a dialog that always chooses
-// the file Open reads, a clipboard that holds what was set, and the input
-// read as a sequence of events.
+// What the calculator's fuzz targets share: the calculator with a dialog
+// that always chooses the file Open reads and a clipboard that holds what
+// was set, and the input read as a sequence of events.
 #pragma once
 
 #include "calc/Form1.h"
-#include "tape/clsDialog.h"
+#include "fuzz/choose_file.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,14 +14,6 @@
 #include <string>
 
 namespace fuzzing {
-
-class ChooseFile : public tape::DialogBackend {
-  public:
-    tape::DialogResult show(const tape::DialogRequest&) override {
-        return {1, controls::fromUtf8(file.string()) + U'\0', U"t.tbn", 0};
-    }
-    std::filesystem::path file;
-};
 
 class FixedClipboard : public calc::Clipboard {
   public:
@@ -42,6 +34,25 @@ inline const std::filesystem::path& openFile() {
     }();
     return file;
 }
+
+// The calculator the targets drive: its dialogs choose openFile(), its
+// clipboard keeps what was set.
+class Calculator {
+  public:
+    Calculator() : form(seams()) {}
+    ChooseFile dialogs;
+    FixedClipboard clipboard;
+    calc::Form1 form; // after the seams it is given
+
+  private:
+    calc::Services seams() {
+        dialogs.file = openFile();
+        calc::Services services;
+        services.dialogs = &dialogs;
+        services.clipboard = &clipboard;
+        return services;
+    }
+};
 
 // Reads the input as events; 0 once it is used up.
 class Input {

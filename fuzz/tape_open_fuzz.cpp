@@ -1,7 +1,7 @@
 // Open of any bytes as a tape file, then Save As and Open again: the count
 // stays within the list and the saved entries come back two places later.
 #include "calc/Form1.h"
-#include "tape/clsDialog.h"
+#include "fuzz/choose_file.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,14 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class ChooseFile : public tape::DialogBackend {
-  public:
-    tape::DialogResult show(const tape::DialogRequest&) override {
-        return {1, controls::fromUtf8(file.string()) + U'\0', U"t.tbn", 0};
-    }
-    fs::path file;
-};
+using fuzzing::ChooseFile;
 
 // A folder of its own for each input, removed when the input is done.
 class WorkDir {

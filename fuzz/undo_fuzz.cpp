@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using controls::Text;
 
-using fuzzing::ChooseFile;
+using fuzzing::Calculator;
 using fuzzing::FixedClipboard;
 using fuzzing::Input;
 using fuzzing::openFile;
@@ -159,13 +159,8 @@ bool userAction(calc::Form1& f, Input& in, FixedClipboard& clipboard) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ChooseFile dialogs;
-    FixedClipboard clipboard;
-    calc::Services services;
-    services.dialogs = &dialogs;
-    services.clipboard = &clipboard;
-    dialogs.file = openFile();
-    calc::Form1 f(services);
+    Calculator calculator;
+    calc::Form1& f = calculator.form;
     const calc::UndoHistory& steps = f.undoSteps;
 
     // The oracle: each done step, oldest first, and the undone ones, the
@@ -180,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int event = 0; in.more() && event < 300; ++event) {
         State before = stateOf(f);
         bool acted = false;
-        f.act([&] { acted = userAction(f, in, clipboard); });
+        f.act([&] { acted = userAction(f, in, calculator.clipboard); });
         if (!acted) {
             in.number(2) == 0 ? undoOne(f, done, undone, event) : redoOne(f, done, undone, event);
         } else if (steps.undoCount() == done.size() + 1 && steps.redoCount() == 0) {
