@@ -6,29 +6,17 @@
 # the median.
 # Usage: bench/idle_wakeups.sh [BUILD_DIR]   (default build/bench; env
 # RUNS=3, IDLE=12, WINDOW=5)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build/bench}
+# shellcheck source=bench/bench_lib.sh
+source "$(dirname "$0")/bench_lib.sh"
+build=${1:-$bench_build}
 runs=${RUNS:-3}
 idle=${IDLE:-12}
 window=${WINDOW:-5}
 tabulon=$build/app/tabulon
-[[ -x $tabulon ]] || { echo "missing $tabulon: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
-for tool in Xvfb openbox xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh bench" >&2; exit 2; }
-done
+needs_built "$tabulon"
+needs_tools bench Xvfb openbox xdotool
 
-work=$(mktemp -d)
-app=""
-# shellcheck source=scripts/private_x.sh
-source "$here/../scripts/private_x.sh"
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-    stop_private_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_x "$work"
+bench_x openbox
 
 switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
 

@@ -4,32 +4,16 @@
 # VmRSS and VmHWM before the paste, once the refusal is shown, and after it
 # is closed; then the same for a first line that Paste takes whole.
 # Usage: bench/paste_memory.sh [TABULON]   (default build/bench/app/tabulon; env MB=100)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-tabulon=${1:-$here/../build/bench/app/tabulon}
+# shellcheck source=bench/bench_lib.sh
+source "$(dirname "$0")/bench_lib.sh"
+tabulon=${1:-$bench_build/app/tabulon}
 mb=${MB:-100}
-[[ -x $tabulon ]] || { echo "missing $tabulon: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
-for tool in Xvfb xdotool xclip; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test" >&2; exit 2; }
-done
+needs_built "$tabulon"
+needs_tools test Xvfb xdotool xclip
 
-# shellcheck source=scripts/private_x.sh
-source "$here/../scripts/private_x.sh"
-work=$(mktemp -d)
-app=""
+bench_x openbox
 clip=""
-cleanup() {
-    for pid in "$app" "$clip"; do
-        if [[ -n $pid ]] && kill "$pid" 2>/dev/null; then
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    stop_private_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_private_x "$work"
+trap 'stop_pids "$clip"; bench_x_cleanup' EXIT
 
 kib() { # FIELD: VmRSS or VmHWM of the window, in KiB
     awk -v f="$1:" '$1 == f { print $2 }' "/proc/$app/status"
@@ -39,9 +23,7 @@ report() { # WHEN
 }
 # Serves the file as the clipboard until another owner takes it.
 own_clipboard() { # FILE
-    if [[ -n $clip ]] && kill "$clip" 2>/dev/null; then
-        wait "$clip" 2>/dev/null || true
-    fi
+    stop_pids "$clip"
     xclip -selection clipboard -quiet -i "$1" >/dev/null 2>&1 &
     clip=$!
     poll 20 sh -c 'xclip -selection clipboard -o 2>/dev/null | head -c1 | grep -q .'

@@ -5,27 +5,14 @@
 # largest size taken (4000 by 4000) or a small file that claims 5790 by
 # 5790 pixels, which is refused before it is decoded.
 # Usage: bench/skin_memory.sh [TABULON]   (default build/bench/app/tabulon; env RUNS=3)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-tabulon=${1:-$here/../build/bench/app/tabulon}
+# shellcheck source=bench/bench_lib.sh
+source "$(dirname "$0")/bench_lib.sh"
+tabulon=${1:-$bench_build/app/tabulon}
 runs=${RUNS:-3}
-[[ -x $tabulon ]] || { echo "missing $tabulon: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
-for tool in Xvfb xdotool convert; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test" >&2; exit 2; }
-done
+needs_built "$tabulon"
+needs_tools test Xvfb xdotool convert
 
-# shellcheck source=scripts/private_x.sh
-source "$here/../scripts/private_x.sh"
-work=$(mktemp -d)
-app=""
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-    stop_private_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_private_x "$work" bare
+bench_x bare
 
 # Smooth noise compresses like a photograph: a few hundred KB for millions
 # of pixels.

@@ -6,28 +6,17 @@
 # map (cpu). Prints the medians and the ratios. A third row, the
 # minimal window with a label and a menu bar, shows what text alone costs.
 # Usage: bench/startup.sh [BUILD_DIR]   (default build/bench; env RUNS=20)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build/bench}
+# shellcheck source=bench/bench_lib.sh
+source "$(dirname "$0")/bench_lib.sh"
+build=${1:-$bench_build}
 runs=${RUNS:-20}
 tabulon=$build/app/tabulon
 minimal=$build/bench/minimal_window
 timer=$build/bench/map_timer
-for f in "$tabulon" "$minimal" "$timer"; do
-    [[ -x $f ]] || { echo "missing $f: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
-done
-command -v Xvfb >/dev/null || { echo "Xvfb is missing: scripts/deps.sh bench" >&2; exit 2; }
+needs_built "$tabulon" "$minimal" "$timer"
+needs_tools bench Xvfb
 
-# shellcheck source=scripts/private_x.sh
-source "$here/../scripts/private_x.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_private_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_private_x "$work" bare
+bench_x bare
 
 # A run that fails (no map in time, a program that died) ends the benchmark
 # with the programs' last messages.

@@ -7,18 +7,14 @@
 # (VmHWM) then, in RUNS (default 10) interleaved runs; prints medians.
 # sway refuses root: run as root, it and the programs run as user 65534.
 # Usage: bench/wayland_startup.sh [BUILD_DIR]   (default build/bench)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build/bench}
+# shellcheck source=bench/bench_lib.sh
+source "$(dirname "$0")/bench_lib.sh"
+build=${1:-$bench_build}
 runs=${RUNS:-10}
 tabulon=$build/app/tabulon
 minimal=$build/bench/minimal_window
-for f in "$tabulon" "$minimal"; do
-    [[ -x $f ]] || { echo "missing $f: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
-done
-for p in sway swaymsg Xwayland jq; do
-    command -v "$p" >/dev/null || { echo "$p is missing: scripts/deps.sh test" >&2; exit 2; }
-done
+needs_built "$tabulon" "$minimal"
+needs_tools test sway swaymsg Xwayland jq
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -32,10 +28,10 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 sway_pid=""
 events_pid=""
+# sway first: the subscription ends with it (the reader of its events
+# would keep waiting for more).
 cleanup() {
-    for pid in $events_pid $sway_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
+    stop_pids "$sway_pid" "$events_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -71,7 +67,7 @@ x_display=$(cat "$work/home/display")
 
 # Every new window, stamped as it is reported; sway answers the
 # subscription with a first tick.
-user_env swaymsg -r -t subscribe -m '["window", "tick"]' |
+user_env swaymsg -r -t subscribe -m '["window", "tick"]' 2>>"$work/sway.log" |
     while IFS= read -r line; do
         if [[ $line == *'"change": "new"'* ]]; then
             echo "${EPOCHREALTIME/./}" >>"$work/events"
