@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the bench scripts: the checks before a measurement (the bench
-# build's programs, the tools on PATH), the end of the programs a script
-# started, and, for the window's benchmarks, a private X server.
+# build's programs, the tools on PATH) and, for the window's benchmarks, a
+# private X server; poll and stop_pids come with scripts/private_x.sh.
 set -euo pipefail
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The bench preset's build folder, the default of the scripts.
@@ -25,16 +25,6 @@ needs_tools() { # GROUP TOOL...
     shift
     for tool in "$@"; do
         command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh $group" >&2; exit 2; }
-    done
-}
-
-# Ends each PID that still runs and waits for it; empty ones are skipped.
-stop_pids() { # PID...
-    local pid
-    for pid in "$@"; do
-        if [[ -n $pid ]] && kill "$pid" 2>/dev/null; then
-            wait "$pid" 2>/dev/null || true
-        fi
     done
 }
 

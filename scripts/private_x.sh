@@ -11,11 +11,11 @@
 #   ("" on a bare server). WORK must exist; the logs go there.
 # stop_private_x
 #   Ends openbox and Xvfb (by their pids) and waits for them.
-# poll SECONDS CMD...
-#   From scripts/poll.sh, for the scripts that source this one.
+# poll SECONDS CMD..., stop_pids PID...
+#   From scripts/session_lib.sh, for the scripts that source this one.
 
-# shellcheck source=scripts/poll.sh
-source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
+# shellcheck source=scripts/session_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session_lib.sh"
 
 XVFB_PID=""
 WM_PID=""
@@ -49,13 +49,7 @@ start_private_x() { # WORK [bare]
 }
 
 stop_private_x() {
-    local pid
-    for pid in "$WM_PID" "$XVFB_PID"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_pids "$WM_PID" "$XVFB_PID"
     WM_PID=""
     XVFB_PID=""
 }

@@ -25,10 +25,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private_x.sh"
 X_SETTLE=${TABULON_X_SETTLE:?the path of x_settle (the build sets it for ctest)}
 
 cleanup() {
-    if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-    fi
+    stop_pids "$APP_PID"
     stop_private_x
     rm -rf "$WORK"
 }

@@ -5,8 +5,8 @@
 # pid). sway refuses to run as root: run as root, the tests run sway and
 # every client as the unprivileged user 65534, in folders that user owns.
 set -euo pipefail
-# shellcheck source=scripts/poll.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/poll.sh"
+# shellcheck source=scripts/session_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/session_lib.sh"
 
 TABULON=${1:?usage: test.sh TABULON ARTIFACTS WL_INPUT}
 ARTIFACTS=${2:?usage: test.sh TABULON ARTIFACTS WL_INPUT}
@@ -39,12 +39,7 @@ cleanup() {
     if [[ -n "$INPUT_PID" ]]; then
         exec {INPUT_IN}>&- 2>/dev/null || true
     fi
-    for pid in "$APP_PID" "$TERM_PID" "$INPUT_PID" "${PIDS[@]}" "$SWAY_PID"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_pids "$APP_PID" "$TERM_PID" "$INPUT_PID" "${PIDS[@]}" "$SWAY_PID"
     rm -rf "$WORK"
 }
 trap cleanup EXIT
