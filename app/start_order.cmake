@@ -11,7 +11,7 @@
 option(TABULON_START_ORDER "Place the window's start code together" ON)
 
 function(tabulon_start_order target list)
-  if(NOT TABULON_START_ORDER)
+  if(NOT TABULON_START_ORDER OR NOT EXISTS ${list})
     return()
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
