@@ -1,15 +1,8 @@
 // The interface members: expression, variables, angle unit, messages.
 #include "parser/clsExprParser.h"
-
-#include <cctype>
+#include "parser/detail.h"
 
 namespace parser {
-
-namespace {
-
-constexpr double piConst = 3.14159265358979;
-
-} // namespace
 
 std::string_view EtRow::fun() const {
     std::size_t n = 0;
@@ -61,10 +54,10 @@ void clsExprParser::setAngleUnit(std::string_view AngleUM) {
     }
     if (upper == "DEG") {
         angleUnit_ = "DEG";
-        AngleFactor = piConst / 180;
+        AngleFactor = detail::pi / 180;
     } else if (upper == "GRAD") {
         angleUnit_ = "GRAD";
-        AngleFactor = piConst / 200;
+        AngleFactor = detail::pi / 200;
     } else {
         angleUnit_ = "RAD";
         AngleFactor = 1;

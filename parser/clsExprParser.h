@@ -2,8 +2,9 @@
 // once and evaluates it as often as wanted, with variables bound by index.
 #pragma once
 
+#include "parser/plan.h"
+
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -57,8 +58,8 @@ struct alignas(128) EtRow {
 
 class clsExprParser {
   public:
-    static constexpr std::int32_t tableSize = 100; // rows and variables 1..100
-    static constexpr std::int32_t maxRows = 99;    // compiling needs one free row
+    static constexpr std::int32_t tableSize = detail::tableSize; // rows and variables 1..100
+    static constexpr std::int32_t maxRows = detail::maxRows;     // compiling needs one free row
 
     clsExprParser();
 
@@ -77,11 +78,6 @@ class clsExprParser {
             __builtin_unreachable();
         }
         if (static_cast<std::uint32_t>(Index) <= static_cast<std::uint32_t>(varTop_)) {
-            if (tableState_ == TableState::stale) [[unlikely]] {
-                // Out of line with the store: no value waits across a call.
-                holdAllInputsAndSet(Index, VarVal);
-                return;
-            }
             cells_[static_cast<std::size_t>(Index)] = VarVal;
         }
     }
@@ -92,7 +88,11 @@ class clsExprParser {
     // loops evaluate a ready plan with no failure to clear straight away.
     [[nodiscard]] double Eval() {
         if (planState_ == PlanState::ready && lastError_.number == 0) [[likely]] {
-            return evaluate(evalErrorNumber);
+            const double v = plan_.run(*this, cells_.data(), varTop_);
+            if (std::isfinite(v)) [[likely]] {
+                return v;
+            }
+            return planFailed(evalErrorNumber);
         }
         return evalChecked();
     }
@@ -116,6 +116,7 @@ class clsExprParser {
   private:
     friend class detail::Compiler;
     template <class CharT> friend class detail::Pass;
+    friend class detail::Plan;
 
     // A variable record: its name (UTF-8) is a slice of expression_ when the
     // text is ASCII, else of varNames_; its Value lives in cells_ at the same
@@ -130,6 +131,7 @@ class clsExprParser {
     static constexpr std::int32_t evalErrorNumber = 1001;
     static constexpr std::int32_t eval1ErrorNumber = 1002;
     [[nodiscard]] double evalChecked();
+    [[nodiscard]] double planFailed(std::int32_t errorNumber);
     std::string_view variableName(std::int32_t v) const {
         const Variable& var = Vars[static_cast<std::size_t>(v)];
         return {(var.inExpression ? expression_ : varNames_).data() + var.at, var.size};
@@ -137,9 +139,9 @@ class clsExprParser {
     [[nodiscard]] bool Compile();
     [[nodiscard]] bool EvaluateTable(double& result);
     double rowValue(std::int32_t id, std::uint32_t r, double a, double b);
-    // The walk over the table with the inputs of this evaluation.
-    [[nodiscard]] bool walkTable(double& result);
-    void CopyVariables();
+    // The walk over the table with these variable values.
+    [[nodiscard]] bool walkTable(const double* inputs, double& result);
+    void CopyVariables(const double* inputs);
     void reportFailure(std::int32_t number) noexcept;
     void clearLastError();
     void setEvalError(const EtRow& row) noexcept;
@@ -182,90 +184,23 @@ class clsExprParser {
     };
     std::array<PercentBase, maxRows> percentBases_{};
     std::int32_t percentBaseCount_ = 0;
-    void restorePercentBases();
+    void restorePercentBases(const double* inputs);
     std::uint64_t rndState_;
 
-    // The evaluation plan (plan.cpp), derived from the table at the second
-    // evaluation of one compiled table: the walk with every operand resolved
-    // to a place in this object, the result of the step before kept in a
-    // register, and the finite check only where a failure could stop
-    // showing. Tables with a percent row or a random number always take the
-    // walk. Each step's operation runs the next step itself, so every
-    // operation has a jump of its own to predict.
-    struct PlanStep;
-    // The result of the steps from this one on, v being the step before's;
-    // not finite when a step failed.
-    using PlanRun = double (*)(PlanStep* step, clsExprParser& p, double v);
-    struct PlanStep {
-        PlanRun run;
-        double value;    // the step's result, once it ran, where a later step reads it
-        std::uint32_t a; // byte offsets in this object of the operands,
-        std::uint32_t b; // unless the operation takes the step before's result
-        std::int32_t id; // the row's code, for the operations of rowValue
-        bool check;      // the result must be finite
-    };
-    // Copies of each operation, one per position modulo planSites, and one
-    // for the last step (plan.cpp).
-    static constexpr std::size_t planSites = 32;
-    template <int op, int form, int site>
-    static double planStep(PlanStep* step, clsExprParser& p, double v);
-    static double planDone(PlanStep* step, clsExprParser& p, double v);
-    static PlanRun planRun(int op, int form, std::size_t position, bool last);
+    // The first evaluation of a compiled table walks it; the second makes
+    // the plan (parser/plan.h), which the later ones run, unless the table
+    // or forceWalk asks for the walk alone.
     enum class PlanState : std::uint8_t { fresh, walkedOnce, ready, walkOnly };
-    struct PlanLinks;
-    void buildPlan();
-    void linkPlan(PlanLinks& links) const;
-    int placeOperands(PlanStep& step, std::uint32_t r, std::int32_t k, const PlanLinks& links,
-                      std::size_t& constant);
-    // Eval and Eval1 after their checks, with the inputs in place.
-    [[nodiscard]] double evaluate(std::int32_t errorNumber) {
-        if (planState_ == PlanState::ready) {
-            const double v = plan_[0].run(plan_.data(), *this, 0.0);
-            if (std::isfinite(v)) [[likely]] {
-                holdInputs();
-                return v;
-            }
-        }
-        return evaluateByWalk(errorNumber);
-    }
-    double evaluateByWalk(std::int32_t errorNumber);
-    // Cells 1..tableSize: the variable values; then the plan's constants.
-    static constexpr std::size_t inputCells = tableSize + 1;
-    std::array<double, inputCells + 2 * maxRows> cells_{};
-    // A step per row and the end.
-    std::array<PlanStep, maxRows + 1> plan_{};
     PlanState planState_ = PlanState::fresh;
     bool walkForced_ = false;
-    // What the table shows: the last evaluation (current); or the plan ran
-    // without writing it, with its inputs kept in heldInputs_ (held), or,
-    // with more than two variables, still in cells_ until one changes
-    // (stale). table() walks it first; so does a failing evaluation, so that
-    // the rows a failed walk does not reach hold what the evaluation before
-    // left.
-    enum class TableState : std::uint8_t { current, stale, held };
-    TableState tableState_ = TableState::current;
-    std::array<double, inputCells> heldInputs_{};
-    // After every evaluation of the plan. One or two variables are kept at
-    // once, so that setting them finds nothing to do; more are kept when the
-    // first of them changes.
-    void holdInputs() {
-        if (varTop_ <= 2) [[likely]] {
-            // Two 8-byte copies: one 16-byte load of values just stored one
-            // by one (by the setVarValue calls before this evaluation)
-            // would wait for both stores to finish. The fence keeps the
-            // compiler from merging them and costs no instruction.
-            heldInputs_[1] = cells_[1];
-            std::atomic_signal_fence(std::memory_order_seq_cst);
-            heldInputs_[2] = cells_[2];
-            tableState_ = TableState::held;
-        } else {
-            tableState_ = TableState::stale;
-        }
-    }
-    void holdAllInputs();
-    void holdAllInputsAndSet(std::int32_t index, double value);
-    void swapHeldInputs();
+    detail::Plan plan_;
+    // Eval and Eval1 after their checks, with the inputs in place (plan.cpp).
+    [[nodiscard]] double evaluate(std::int32_t errorNumber);
+    // The table shows the last evaluation, also when the plan made it.
     void catchUpTable();
+    // Cells 1..tableSize: the variable values.
+    static constexpr std::size_t inputCells = detail::Plan::inputCells;
+    std::array<double, inputCells> cells_{};
 
     // Compile buffers, kept so that compiling reuses their storage.
     // The compiler's buffers: the decoded text of a text that is not ASCII,

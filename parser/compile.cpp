@@ -157,7 +157,6 @@ inline void Compiler::reset() {
     p_.varSlotCount_ = 0;
     p_.percentBaseCount_ = 0;
     p_.planState_ = clsExprParser::PlanState::fresh;
-    p_.tableState_ = clsExprParser::TableState::current;
     std::string& unit = p_.angleUnit_;
     if (unit.size() != 3 || unit[0] != 'R' || unit[1] != 'A' || unit[2] != 'D') {
         unit = "RAD";
@@ -474,7 +473,6 @@ bool clsExprParser::StoreExpression(std::string_view strExpr) {
         // Out of memory for a huge text: the table stays unusable.
         Compiled = false;
         planState_ = PlanState::fresh;
-        tableState_ = TableState::current;
         errorDescription_ = "expression too long";
     }
     return Compiled;

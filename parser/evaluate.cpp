@@ -4,9 +4,8 @@
 #include "parser/codes.h"
 #include "parser/detail.h"
 #include "parser/number_text.h"
+#include "parser/operations.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -57,43 +56,31 @@ double clsExprParser::nextRandom() {
     return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-void clsExprParser::CopyVariables() {
+void clsExprParser::CopyVariables(const double* inputs) {
     for (std::int32_t i = 0; i < varSlotCount_; ++i) {
         const VarSlot s = varSlots_[static_cast<std::size_t>(i)];
-        *reinterpret_cast<double*>(reinterpret_cast<char*>(ET.data()) + s.dest) = cells_[s.var];
+        *reinterpret_cast<double*>(reinterpret_cast<char*>(ET.data()) + s.dest) = inputs[s.var];
     }
 }
 
-void clsExprParser::restorePercentBases() {
+void clsExprParser::restorePercentBases(const double* inputs) {
     for (std::int32_t i = 0; i < percentBaseCount_; ++i) {
         const PercentBase& base = percentBases_[static_cast<std::size_t>(i)];
-        const double v = base.operand.Idx > 0 ? cells_[static_cast<std::size_t>(base.operand.Idx)]
-                                              : base.operand.Value;
+        const double v = base.operand.Idx > 0 ? inputs[base.operand.Idx] : base.operand.Value;
         ET[static_cast<std::size_t>(base.row)].Arg[0].Value = v;
     }
 }
 
 // The operations of the evaluator itself (operators, comparisons, logic);
-// the functions come from the library. One dense switch, read best whole.
-// The commonest rows go by conditional branches, which predict better than
-// the table jump.
+// the functions come from the library. The listed operations first, by
+// conditional branches, which predict better than the table jump; then one
+// dense switch, read best whole.
 double clsExprParser::rowValue(std::int32_t id, std::uint32_t r, double a, double b) {
-    if (id == code::add) {
-        return a + b;
-    }
-    if (id == code::multiply) {
-        return a * b;
-    }
-    if (id == code::subtract) {
-        return a - b;
-    }
-    if (id == code::divide) {
-        return a / b;
-    }
-    if (id == code::power) {
-        return b == 2 ? a * a : std::pow(a, b); // a square is one correctly rounded product
-    }
     const double f = AngleFactor;
+    double v = 0;
+    if (detail::listedValue(id, a, b, f, v)) {
+        return v;
+    }
     switch (id) {
     case code::percent:
         return PercentOf(static_cast<std::int32_t>(r));
@@ -101,18 +88,8 @@ double clsExprParser::rowValue(std::int32_t id, std::uint32_t r, double a, doubl
         return integerDivision(a, b, false);
     case code::abs:
         return std::fabs(a);
-    case code::cos:
-        return std::cos(a * f);
-    case code::sin:
-        return std::sin(a * f);
-    case code::exp:
-        return std::exp(a);
-    case code::ln:
-        return std::log(a);
     case code::rnd:
         return a * nextRandom();
-    case code::sqr:
-        return std::sqrt(a);
     case code::mod:
         return integerDivision(a, b, true);
     case code::greater:
@@ -209,83 +186,12 @@ void clsExprParser::clearLastError() {
     lastError_.description.clear();
 }
 
-bool clsExprParser::walkTable(double& result) {
-    tableState_ = TableState::current;
-    CopyVariables();
+bool clsExprParser::walkTable(const double* inputs, double& result) {
+    CopyVariables(inputs);
     if (percentBaseCount_ > 0) {
-        restorePercentBases();
+        restorePercentBases(inputs);
     }
     return EvaluateTable(result);
-}
-
-void clsExprParser::holdAllInputs() {
-    for (std::int32_t i = 1; i <= varTop_; ++i) {
-        heldInputs_[static_cast<std::size_t>(i)] = cells_[static_cast<std::size_t>(i)];
-    }
-    tableState_ = TableState::held;
-}
-
-void clsExprParser::holdAllInputsAndSet(std::int32_t index, double value) {
-    holdAllInputs();
-    cells_[static_cast<std::size_t>(index)] = value;
-}
-
-void clsExprParser::swapHeldInputs() {
-    const auto first = cells_.begin() + 1;
-    std::swap_ranges(first, first + varTop_, heldInputs_.begin() + 1);
-}
-
-// The walk that writes what the plan left unwritten; it repeats an
-// evaluation that succeeded.
-void clsExprParser::catchUpTable() {
-    double result = 0;
-    if (tableState_ == TableState::stale) {
-        (void)walkTable(result);
-    } else if (tableState_ == TableState::held) {
-        swapHeldInputs();
-        (void)walkTable(result);
-        swapHeldInputs();
-    }
-}
-
-double clsExprParser::evaluateByWalk(std::int32_t errorNumber) {
-    double result = 0;
-    switch (planState_) {
-    case PlanState::ready:
-        // The plan failed: the walk finds the failing row.
-        catchUpTable();
-        break;
-    case PlanState::fresh:
-        planState_ = PlanState::walkedOnce; // one "=" needs no plan
-        break;
-    case PlanState::walkedOnce:
-        if (walkForced_) {
-            planState_ = PlanState::walkOnly;
-            break;
-        }
-        buildPlan();
-        if (planState_ == PlanState::ready) {
-            return evaluate(errorNumber);
-        }
-        break;
-    case PlanState::walkOnly:
-        break;
-    }
-    if (!walkTable(result)) {
-        reportFailure(errorNumber);
-        return 0;
-    }
-    return result;
-}
-
-void clsExprParser::forceWalk(bool on) {
-    walkForced_ = on;
-    if (on && planState_ == PlanState::ready) {
-        catchUpTable(); // the walks go on from what the plan's last run shows
-        planState_ = PlanState::walkOnly;
-    } else if (!on && planState_ == PlanState::walkOnly) {
-        planState_ = PlanState::walkedOnce; // the next evaluation tries to make the plan
-    }
 }
 
 // Eval when the plan is not ready or a failure is to be cleared first.
