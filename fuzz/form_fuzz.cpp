@@ -126,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool typedOnly = true; // and the keys stand as the keys left them
     for (int event = 0; in.more() && event < 400; ++event) {
         const Text lineText = f.curExpr;
+        const std::int16_t entriesBefore = f.tape.historyCount;
         const std::size_t lineBefore = lineText.size();
         const std::size_t numberBefore = f.curNumber.size();
         bool digit = false;
@@ -258,6 +259,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (why == nullptr && typedOnly) {
             why = digitKeysFault(f);
+        }
+        // Only Up and Down walk on; whatever else changed the line or the
+        // tape ended the walk.
+        if (why == nullptr && kind != 17 && f.recall.walking() &&
+            (f.curExpr != lineText || f.tape.historyCount != entriesBefore)) {
+            why = "the line or the tape changed and the recall walk went on";
         }
         if (why != nullptr) {
             std::fprintf(stderr, "form_fuzz: %s after event %d (kind %d); line \"%s\"\n", why,
