@@ -210,6 +210,9 @@ class PortalShortcutTest : public testing::Test {
     void TearDown() override {
         resend.stop();
         resend.disconnect();
+        // The connection goes away later, on its own thread: it must not
+        // hold the stand-in, which goes with the test.
+        QDBusConnection(name("portal")).unregisterObject(desktop, QDBusConnection::UnregisterTree);
         for (const char* role : {"portal", "client", "other"}) {
             QDBusConnection::disconnectFromBus(name(role));
         }
