@@ -292,13 +292,13 @@ template <class CharT> inline bool Pass<CharT>::openBracket(std::int32_t pos) {
     if (token.size() <= 7) {
         for (std::size_t i = 0; i < token.size(); ++i) {
             const char32_t c = codeOf(token[i]);
-            const char32_t lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-            if (lower <= ' ' || lower >= 0x7F) {
+            const std::uint64_t packed = functionNames::packedChar(c);
+            if (packed == 0) {
                 key = 0;
                 break;
             }
             name |= RowText{c} << (8 * i);
-            key |= std::uint64_t{lower} << (8 * i);
+            key |= packed << (8 * i);
         }
     }
     const FunctionInfo f = functionNames::lookupKey(key);

@@ -202,8 +202,10 @@ template <class CharT> class Pass : public Compiler {
     [[nodiscard]] bool secondArgument(std::int32_t pos);
     [[nodiscard]] bool comparison(char32_t c, std::int32_t pos);
     [[nodiscard]] bool bar(std::int32_t pos);
-    // False when the letter only extends the token.
-    [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& failed);
+    // True when a "*" row was made and the letter is to be read again;
+    // false when the letter only extends the token, or when making the row
+    // failed (ok then false).
+    [[nodiscard]] bool impliedProduct(std::int32_t pos, bool& ok);
     [[nodiscard]] bool finishPass();
 
     // A row made at this character takes the token as its first operand;

@@ -27,8 +27,13 @@ constexpr bool isDigit(char32_t c) {
 constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// Names are matched without regard to case: A-Z folded to a-z.
+constexpr char32_t foldCase(char32_t c) {
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
 
 inline constexpr double pi = 3.14159265358979;
+// Euler's constant to 15 digits: the value of "eu", and in ei's series.
 inline constexpr double eulerConst = 0.577215664901533;
 
 // literals.cpp
@@ -89,7 +94,8 @@ constexpr std::int32_t operatorCode(char32_t c) {
     }
 }
 
-// Integer conversions; false when the value leaves the range (NaN too).
+// Integer conversions, to the nearest (halves to even) or down; false when
+// the value leaves the range (NaN too).
 [[nodiscard]] bool toInt32(double x, std::int32_t& out);
 [[nodiscard]] bool toInt16(double x, std::int32_t& out);
 [[nodiscard]] bool floorToInt32(double x, std::int32_t& out);

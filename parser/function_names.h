@@ -58,22 +58,26 @@ inline constexpr Name names[] = {
     {"nxor", C::logicNxor, K::twoArg},
 };
 
-// A name folded to lower case and packed into a word: one compare per
-// table entry. 0 when it cannot be a listed name.
-template <class Str> std::uint64_t packName(const Str& s) {
+// A character of a name as it goes into a packed name: folded to lower
+// case; 0 for one that no listed name holds (a blank, a control, non-ASCII).
+constexpr std::uint64_t packedChar(char32_t c) {
+    const char32_t folded = foldCase(c);
+    return folded <= ' ' || folded >= 0x7F ? 0 : folded;
+}
+
+// A name folded to lower case and packed into a word, the first character
+// in the lowest byte. 0 when it cannot be a listed name.
+template <class CharT> std::uint64_t packName(std::basic_string_view<CharT> s) {
     if (s.empty() || s.size() > 7) {
         return 0;
     }
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        auto c = static_cast<std::uint32_t>(s[i]);
-        if (c >= 'A' && c <= 'Z') {
-            c += 'a' - 'A';
-        }
-        if (c <= ' ' || c >= 0x7F) {
+        const std::uint64_t c = packedChar(codeOf(s[i]));
+        if (c == 0) {
             return 0;
         }
-        key |= std::uint64_t{c} << (8 * i);
+        key |= c << (8 * i);
     }
     return key;
 }

@@ -417,12 +417,11 @@ double zeta(double x) {
 }
 
 double ei(double x) {
-    constexpr double gammaConst = 0.577215664901532;
     if (x <= 0) {
         return 0;
     }
     if (x < 1e-30) {
-        return std::log(x) + gammaConst;
+        return std::log(x) + eulerConst;
     }
     if (x > -std::log(1e-15)) {
         double f = 1;
@@ -451,7 +450,7 @@ double ei(double x) {
             break;
         }
     }
-    return sum + std::log(x) + gammaConst;
+    return sum + std::log(x) + eulerConst;
 }
 
 // One dense switch over the codes, read best whole.

@@ -115,14 +115,11 @@ constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool isAngleNumber(Chars part, double& value) {
-    if (!IsNumber(part)) {
+    std::int32_t whole = 0;
+    if (!IsNumber(part) || !toInt16(numberValue(part), whole)) {
         return false;
     }
-    const double r = std::nearbyint(numberValue(part));
-    if (!(r >= -32768.0 && r <= 32767.0)) {
-        return false;
-    }
-    value = r;
+    value = whole;
     return true;
 }
 

@@ -33,9 +33,8 @@ bool Compiler::storeOther(ArgSlot& target, Chars token, std::int32_t slot) {
         return true;
     }
     if (token.size() == 2) {
-        const auto lower = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        const char32_t c0 = lower(token[0]);
-        const char32_t c1 = lower(token[1]);
+        const char32_t c0 = foldCase(token[0]);
+        const char32_t c1 = foldCase(token[1]);
         if (c0 == 'p' && c1 == 'i') {
             target.Value = pi;
             return true;

@@ -219,7 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"30\xC2\xB0"
                               "15'30\"",
                               30.2583333333333, 1e-14},
-                    ValueCase{"30.5\xC2\xB0", 30}, ValueCase{"2x", 0}, ValueCase{"3z^2", 0}),
+                    ValueCase{"30.5\xC2\xB0", 30}, ValueCase{"32767\xC2\xB0", 32767},
+                    // A part beyond 16 bits (rounded, halves to even) reads as 0.
+                    ValueCase{"32767.5\xC2\xB0", 0},
+                    ValueCase{"1\xC2\xB0"
+                              "32768'",
+                              1},
+                    ValueCase{"2x", 0}, ValueCase{"3z^2", 0}),
     valueRowName);
 
 // Every function at a point inside its domain and at an edge.
