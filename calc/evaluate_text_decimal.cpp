@@ -1,3 +1,6 @@
+// The decimal fast path's digits: an integer path for magnitudes from 1E-05
+// to 1E+15 (a third of the time of std::to_chars with a precision, measured
+// in bench/results/digits_printer.md), the standard library's text beyond.
 #include "calc/evaluate_text_decimal.h"
 
 #include <algorithm>
@@ -7,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace calc::decimal {
@@ -25,6 +30,25 @@ bool isSafe(const Decimal& d) {
 __extension__ typedef unsigned __int128 Wide;
 
 constexpr std::uint64_t kLow = 100'000'000'000'000; // 10^14, the least 15-digit integer
+
+// Plain notation from 1E-04 (0.0001) up; below it, and from 1E+15, the
+// text has an exponent.
+constexpr long long kPlainLowestX = -4;
+
+// The decimal exponents the integer path takes: magnitudes from 1E-05 to
+// below 1E+15, which it writes in plain notation.
+constexpr int kLowestX = -5;
+constexpr int kHighestX = kDigits - 1;
+
+// A double's fields: the significand's stored bits and the exponent's bias.
+constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
+constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1;
+
+// log10(2) in fixed point (78913 / 2^18 = 0.3010292...): n x kLog10Of2 >>
+// kLog10Of2Shift is floor(n x log10(2)) for every binary exponent n of a
+// double.
+constexpr int kLog10Of2 = 78913;
+constexpr int kLog10Of2Shift = 18;
 
 constexpr auto kTensOf = [] {
     std::array<std::uint64_t, kDigits + 1> t{};
@@ -85,14 +109,15 @@ struct Significand {
 };
 
 // m x 2^e x 10^k as its whole part and whether that rounds up (halves to
-// even); the product m x 5^k x 2^(e+k) fits 128 bits for k up to 19.
+// even); the product m x 5^k x 2^(e+k) fits 128 bits for every k the
+// integer path needs, 0 to kHighestX - kLowestX.
 struct Scaled {
     Wide whole;
     bool up;
 };
 Scaled scaleByTens(std::uint64_t m, int e, int k) {
     static constexpr auto fives = [] {
-        std::array<std::uint64_t, 20> f{};
+        std::array<std::uint64_t, kHighestX - kLowestX + 1> f{};
         f[0] = 1;
         for (std::size_t i = 1; i < f.size(); ++i) {
             f[i] = f[i - 1] * 5;
@@ -116,27 +141,30 @@ Scaled scaleByTens(std::uint64_t m, int e, int k) {
 // exactly (halves to even) as the text of a value rounds them, with integer
 // arithmetic.
 bool exactSignificand(double a, Significand& s) {
-    if (!(a >= 1e-5 && a < 1e15)) {
-        return false;
-    }
+    // 10^x for x from kLowestX to kHighestX, at tens[x - kLowestX].
     static constexpr double tens[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
                                       1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &a, sizeof bits);
-    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int e = static_cast<int>(bits >> 52) - 1075;
+    static_assert(std::size(tens) == kHighestX - kLowestX + 1);
+    if (!(a >= tens[0] && a < 10 * tens[kHighestX - kLowestX])) {
+        return false;
+    }
+    // a = m x 2^e, m with its hidden bit.
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t hidden = std::uint64_t{1} << kFractionBits;
+    const std::uint64_t m = (bits & (hidden - 1)) | hidden;
+    const int e = static_cast<int>(bits >> kFractionBits) - kExponentBias - kFractionBits;
     // The decimal exponent x of a: from the binary one (floor of its
     // logarithm to base 10 is that or one more), then put right by the size
     // of the scaled integer.
-    int x = std::clamp(((e + 52) * 78913) >> 18, -5, 14);
-    if (x < 14 && tens[x + 6] <= a) {
+    int x = std::clamp(((e + kFractionBits) * kLog10Of2) >> kLog10Of2Shift, kLowestX, kHighestX);
+    if (x < kHighestX && tens[x + 1 - kLowestX] <= a) {
         ++x;
     }
     for (;;) {
-        const Scaled r = scaleByTens(m, e, 14 - x);
-        if (r.whole < kLow && x > -5) {
+        const Scaled r = scaleByTens(m, e, kHighestX - x);
+        if (r.whole < kLow && x > kLowestX) {
             --x;
-        } else if (r.whole >= 10 * kLow && x < 14) {
+        } else if (r.whole >= 10 * kLow && x < kHighestX) {
             ++x;
         } else {
             const std::uint64_t q = static_cast<std::uint64_t>(r.whole) + (r.up ? 1 : 0);
@@ -357,7 +385,7 @@ char* writeRounded(double value, int places, char* p) {
         writeSixteen(text, k.digits);
         const char* digits = text + 16 - k.count;
         const int n = k.count - trailingZeros(text);
-        if (k.x >= -4 && k.x < kDigits) {
+        if (k.x >= kPlainLowestX && k.x < kDigits) {
             return writePlain(d.negative, digits, n, k.x, p);
         }
         d.count = n;
@@ -416,7 +444,7 @@ char* writeTidy(const Decimal& d, char* p) {
         *p++ = '-';
     }
     const long long x = d.exponent;
-    if (x < -4 || x >= kDigits) {
+    if (x < kPlainLowestX || x >= kDigits) {
         *p++ = d.digits[0];
         if (d.count > 1) {
             *p++ = '.';

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <string>
@@ -113,6 +114,50 @@ INSTANTIATE_TEST_SUITE_P(Values, DecimalRounding,
                          testing::Values(Kind::AnyBitPattern, Kind::AnyDecimalExponent,
                                          Kind::IntegerBand, Kind::ShortDecimals),
                          kindName);
+
+// Values whose text is easy to get wrong: the sum that is not 0.3, ties at
+// the 16th digit and at the rounding place, the edges of the plain
+// notation, negative zero, subnormals and the ends of the range.
+TEST(DecimalRounding, NamedValues) {
+    struct Row {
+        double value;
+        int places;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.1 + 0.2, 10, "0.3"},
+        {0.1 + 0.2, 20, "0.3"},
+        {1.0 / 3, 10, "0.3333333333"},
+        {2.0 / 3, 10, "0.6666666667"},
+        {2.675, 2, "2.68"}, // its double lies below the half
+        {0.125, 2, "0.12"},
+        {0.5, 0, "0"},
+        {1.5, 0, "2"},
+        {-2.5, 0, "-2"},
+        {12345.678, -2, "12300"},
+        {123456789012345.5, 2, "123456789012346"},
+        {123456789012344.5, 2, "123456789012344"},
+        {999999999999999.0, 0, "999999999999999"},
+        {999999999999999.5, 0, "1E+15"},
+        {1e15, 0, "1E+15"},
+        {1e21, 10, "1E+21"},
+        {0.0001, 12, "0.0001"},
+        {1e-5, 12, "1E-05"},
+        {-1.5e-5, 12, "-1.5E-05"},
+        {-0.0, 10, "0"},
+        {-1e-300, 20, "0"},
+        {1e-300, 10, "0"},
+        {std::numeric_limits<double>::denorm_min(), 10, "0"},
+        {1e301, 10, "1E+301"},
+        {std::numeric_limits<double>::max(), 10, "1.79769313486232E+308"},
+        {-std::numeric_limits<double>::max(), 10, "-1.79769313486232E+308"},
+    };
+    for (const Row& row : rows) {
+        std::string out;
+        AppendRoundResult(row.value, row.places, out);
+        EXPECT_EQ(out, row.text) << row.value << " to " << row.places << " places";
+    }
+}
 
 // A text as a user or a pasted line could give it: blanks anywhere, signs,
 // leading zeros, a point, an exponent of E or D, something after the number.
