@@ -17,21 +17,18 @@ namespace parser {
 namespace {
 
 // The character classes of the pass; every character not listed (non-ASCII
-// ones too) only extends the token. The order of the values shapes the
-// switch's compare tree: the rare classes next to `ordinary` (0, what the
-// table holds by default), the common row makers together (measured: 1-2 %
-// of a compile's instructions).
+// ones too) only extends the token.
 enum Class : std::uint8_t {
     ordinary,
     blank,
-    semicolon,
-    compare,
-    absBar,
-    letterXyz,
     open,
     close,
     addSub,
     operation,
+    semicolon,
+    absBar,
+    compare,
+    letterXyz,
 };
 
 constexpr auto classes = [] {
