@@ -72,9 +72,8 @@ void clsExprParser::restorePercentBases(const double* inputs) {
 }
 
 // The operations of the evaluator itself (operators, comparisons, logic);
-// the functions come from the library. The listed operations first, by
-// conditional branches, which predict better than the table jump; then one
-// dense switch, read best whole.
+// the functions come from the library. The listed operations first, then
+// one dense switch, read best whole.
 double clsExprParser::rowValue(std::int32_t id, std::uint32_t r, double a, double b) {
     const double f = AngleFactor;
     double v = 0;

@@ -14,7 +14,8 @@ namespace {
 
 // Copies of each step's operation: one per position modulo sites, and one
 // for the last step. Four sites predict as well as one per position on the
-// machines measured (bench/results/plan_sites.md); one or two do not.
+// machines measured (bench/results/plan_sites.md); one or two do not. Each
+// copy's address is taken in runOf's table, and GCC folds none of them.
 constexpr std::size_t sites = 4;
 constexpr std::size_t lastSite = sites;
 constexpr std::size_t opCount = static_cast<std::size_t>(Op::any) + 1;
