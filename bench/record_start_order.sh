@@ -6,44 +6,28 @@
 # first paint). Writes the list to app/start_order.txt, or to OUT.
 # Usage: bench/record_start_order.sh [BUILD_DIR] [OUT]   (default build/bench)
 # env SETTLE: seconds under callgrind after the map (default 10)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build/bench}
-out=${2:-$here/../app/start_order.txt}
+# shellcheck source=bench/bench_lib.sh
+source "$(dirname "$0")/bench_lib.sh"
+build=${1:-$bench_build}
+out=${2:-$bench_dir/../app/start_order.txt}
 settle=${SETTLE:-10}
 tabulon=$build/app/tabulon
-[[ -x $tabulon ]] || { echo "missing $tabulon: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
-for tool in valgrind callgrind_control Xvfb; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh bench" >&2; exit 2; }
-done
+needs_built "$tabulon"
+needs_tools bench valgrind callgrind_control Xvfb
 
-# shellcheck source=scripts/private_x.sh
-source "$here/../scripts/private_x.sh"
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    stop_private_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_private_x "$work" bare
+bench_x bare
 mkdir "$work/data"
 # Part 1 ends as the window is mapped (the toolkit's first map request),
 # part 2 when callgrind_control asks for it.
 valgrind --tool=callgrind --dump-before=xcb_map_window --demangle=no --compress-strings=no \
     --callgrind-out-file="$work/cg.%p" "$tabulon" --data-dir "$work/data" 2>"$work/valgrind.log" &
-pid=$!
-# shellcheck disable=SC2317 # called through private_x_wait
-dumped() { [[ -s $work/cg.$pid.$1 ]]; }
-private_x_wait 300 dumped 1 || { echo "no map within 300 s; valgrind said:" >&2; tail -n 5 "$work/valgrind.log" >&2; exit 1; }
+app=$!
+# shellcheck disable=SC2317 # called through poll
+dumped() { [[ -s $work/cg.$app.$1 ]]; }
+poll 300 dumped 1 || { echo "no map within 300 s; valgrind said:" >&2; tail -n 5 "$work/valgrind.log" >&2; exit 1; }
 sleep "$settle" # a measured period under callgrind after the map, not a wait for a state
-callgrind_control -d "$pid" >/dev/null 2>&1
-private_x_wait 60 dumped 2 || { echo "callgrind made no second dump" >&2; exit 1; }
+callgrind_control -d "$app" >/dev/null 2>&1
+poll 60 dumped 2 || { echo "callgrind made no second dump" >&2; exit 1; }
 
 # The module's functions in a dump, one a line, named as their sections
 # are: callgrind's 'N marks a recursion depth; a complete object's
@@ -54,8 +38,8 @@ functions() {
         sed -e "s/'[0-9]*\$//" -e 's/C1E/C2E/' | grep -E '^[A-Za-z_][A-Za-z0-9_.$]*$' |
         grep -v '\.cold$' | LC_ALL=C sort -u
 }
-functions "$work/cg.$pid.1" >"$work/map"
-functions "$work/cg.$pid.2" | LC_ALL=C comm -23 - "$work/map" >"$work/paint"
+functions "$work/cg.$app.1" >"$work/map"
+functions "$work/cg.$app.2" | LC_ALL=C comm -23 - "$work/map" >"$work/paint"
 {
     echo "# The window module's functions that run at start, as recorded by"
     echo "# bench/record_start_order.sh: those until the first map, then those of the"

@@ -9,30 +9,20 @@
 # list again (bench/record_start_order.sh). A few functions gone already
 # cost a 64 KiB window each.
 # Usage: bench/start_pages.sh [BUILD_DIR]   (default build/bench)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build/bench}
+# shellcheck source=bench/bench_lib.sh
+source "$(dirname "$0")/bench_lib.sh"
+build=${1:-$bench_build}
 runs=${RUNS:-5}
 budget=${TEXT_BUDGET_KIB:-280}
-list=$here/../app/start_order.txt
+list=$bench_dir/../app/start_order.txt
 tabulon=$build/app/tabulon
 timer=$build/bench/map_timer
+needs_built "$tabulon" "$timer"
 module=$(find "$build/lib" -name tabulon-window.so -print -quit 2>/dev/null || true)
-for f in "$tabulon" "$timer" "$module"; do
-    [[ -n $f && -e $f ]] || { echo "missing ${f:-tabulon-window.so}: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
-done
-command -v Xvfb >/dev/null || { echo "Xvfb is missing: scripts/deps.sh bench" >&2; exit 2; }
+[[ -n $module ]] || { echo "missing tabulon-window.so: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
+needs_tools bench Xvfb
 
-# shellcheck source=scripts/private_x.sh
-source "$here/../scripts/private_x.sh"
-work=$(mktemp -d)
-# shellcheck disable=SC2317 # run by the trap
-cleanup() {
-    stop_private_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_x "$work" bare
+bench_x bare
 
 # The module's resident KiB at the map by mapping: code (r-xp) and the
 # read-only data after it (the first r--p after the code).
