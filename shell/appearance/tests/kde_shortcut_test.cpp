@@ -1,11 +1,11 @@
 // The desktop's shortcut service, played by a stand-in on a private session
 // bus: what the window registers, and a press it reports.
 #include "shell/appearance/kde_shortcut.h"
+#include "shell/appearance/tests/private_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QProcess>
 #include <QThread>
 #include <QtTest/QTest>
 
@@ -47,36 +47,42 @@ class FakeAccel : public QObject {
 class KdeShortcutTest : public testing::Test {
   protected:
     void SetUp() override {
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                      QStringLiteral("--print-address")});
-        ASSERT_TRUE(daemon.waitForReadyRead(10000)) << "no dbus-daemon";
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        // Connections of their own for each test: a name is not taken again
+        // once its connection was closed.
+        static int buses = 0;
+        generation = ++buses;
+        QString why;
+        ASSERT_TRUE(privateBus.start(&why)) << why.toStdString();
         thread.start();
         fake.moveToThread(&thread);
     }
     void TearDown() override {
-        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+        // The connections go away later, on Qt's D-Bus thread: they must not
+        // hold the stand-in, which goes with the test.
+        QDBusConnection(name("service")).unregisterObject(QStringLiteral("/kglobalaccel"));
+        QDBusConnection::disconnectFromBus(name("service"));
+        QDBusConnection::disconnectFromBus(name("client"));
         thread.quit();
         thread.wait();
-        daemon.kill();
-        daemon.waitForFinished();
+        privateBus.stop();
     }
 
     QDBusConnection serve() {
-        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("service"));
+        QDBusConnection bus = QDBusConnection::connectToBus(privateBus.address(), name("service"));
         EXPECT_TRUE(bus.registerObject(QStringLiteral("/kglobalaccel"), &fake,
                                        QDBusConnection::ExportAllSlots));
         EXPECT_TRUE(bus.registerService(QStringLiteral("org.kde.kglobalaccel")));
         return bus;
     }
     QDBusConnection client() {
-        return QDBusConnection::connectToBus(address, QStringLiteral("client"));
+        return QDBusConnection::connectToBus(privateBus.address(), name("client"));
+    }
+    QString name(const char* role) const {
+        return QStringLiteral("kde-%1%2").arg(QLatin1String(role)).arg(generation);
     }
 
-    QProcess daemon;
-    QString address;
+    int generation = 0;
+    shell::appearance::test::PrivateBus privateBus;
     QThread thread;
     FakeAccel fake;
 };

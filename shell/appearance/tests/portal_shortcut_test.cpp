@@ -3,6 +3,7 @@
 // no, and a press it reports.
 #include "shell/appearance/hide_key.h"
 #include "shell/appearance/portal_shortcut.h"
+#include "shell/appearance/tests/private_bus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -12,9 +13,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -191,21 +190,10 @@ class PortalShortcutTest : public testing::Test {
         generation = ++buses;
         qDBusRegisterMetaType<Binding>();
         qDBusRegisterMetaType<QList<Binding>>();
-        // A bus of its own that starts no service: no real portal answers.
-        ASSERT_TRUE(dir.isValid());
-        QFile config(dir.filePath(QStringLiteral("bus.conf")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(
-            "<busconfig><type>session</type><listen>unix:dir=" + QFile::encodeName(dir.path()) +
-            "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-            "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-            "<allow own=\"*\"/></policy></busconfig>");
-        config.close();
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--config-file=") + config.fileName(),
-                      QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        ASSERT_TRUE(daemon.waitForReadyRead(10000)) << "no dbus-daemon";
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        // A bus of its own: no real portal answers.
+        QString why;
+        ASSERT_TRUE(privateBus.start(&why)) << why.toStdString();
+        address = privateBus.address();
     }
     void TearDown() override {
         resend.stop();
@@ -216,8 +204,7 @@ class PortalShortcutTest : public testing::Test {
         for (const char* role : {"portal", "client", "other"}) {
             QDBusConnection::disconnectFromBus(name(role));
         }
-        daemon.kill();
-        daemon.waitForFinished();
+        privateBus.stop();
     }
 
     QDBusConnection serve(const Behaviour& behaviour) {
@@ -251,9 +238,8 @@ class PortalShortcutTest : public testing::Test {
     }
 
     int generation = 0;
-    QTemporaryDir dir;
     QTimer resend;
-    QProcess daemon;
+    shell::appearance::test::PrivateBus privateBus;
     QString address;
     FakePortal fake;
 };
