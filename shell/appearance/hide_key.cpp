@@ -49,20 +49,31 @@ HideKey::HideKey(QWidget& topLevel, std::function<void()> restoreWindow, QObject
         keys = ownKeys.get();
         startPolling();
     } else {
-        desktop = KdeShortcut::registerToggle([this] { toggle(); }, bus);
-        global_ = desktop != nullptr;
-        if (!global_) {
-            desktop = std::make_unique<PortalShortcut>([this] { toggle(); },
-                                                       [this](bool bound) {
-                                                           if (bound) {
-                                                               global_ = true;
-                                                               emit globalChanged(true);
-                                                           }
-                                                       },
-                                                       bus);
-        }
+        desktop = std::make_unique<KdeShortcut>(
+            [this] { toggle(); },
+            [this, bus](bool bound) {
+                if (bound) {
+                    global_ = true;
+                    emit globalChanged(true);
+                } else {
+                    // Not from inside the KDE path's own answer: it goes with the swap.
+                    QTimer::singleShot(0, this, [this, bus] { askPortal(bus); });
+                }
+            },
+            bus);
         events = std::make_unique<FocusInsert>([this] { toggle(); });
     }
+}
+
+void HideKey::askPortal(const QDBusConnection& bus) {
+    desktop = std::make_unique<PortalShortcut>([this] { toggle(); },
+                                               [this](bool bound) {
+                                                   if (bound) {
+                                                       global_ = true;
+                                                       emit globalChanged(true);
+                                                   }
+                                               },
+                                               bus);
 }
 
 HideKey::HideKey(QWidget& topLevel, KeyState& keyState, std::function<void()> restoreWindow,

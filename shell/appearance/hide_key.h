@@ -118,8 +118,8 @@ class HideKey : public QObject {
     // sequence). Watches X input events where there are, else polls the
     // X11 key state; without X11, the desktop's shortcut service on bus
     // where it has one (KDE), else the portal's global shortcuts where it
-    // serves them (asked without waiting: global() turns true later, and
-    // globalChanged says so), and Qt's key events while focused.
+    // serves them (both asked without waiting: global() turns true later,
+    // and globalChanged says so), and Qt's key events while focused.
     HideKey(QWidget& window, std::function<void()> restore, QObject* parent = nullptr,
             QDBusConnection bus = QDBusConnection::sessionBus());
     // Polls the given key state every 100 ms.
@@ -145,6 +145,7 @@ class HideKey : public QObject {
 
   private:
     void startPolling();
+    void askPortal(const QDBusConnection& bus);
 
     QWidget& window;
     std::function<void()> restore;

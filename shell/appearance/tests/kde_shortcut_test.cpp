@@ -1,25 +1,32 @@
 // The desktop's shortcut service, played by a stand-in on a private session
 // bus: what the window registers, and a press it reports.
+#include "shell/appearance/hide_key.h"
 #include "shell/appearance/kde_shortcut.h"
 #include "shell/appearance/tests/private_bus.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
+using shell::appearance::HideKey;
 using shell::appearance::KdeShortcut;
+using State = KdeShortcut::State;
 
 // org.kde.KGlobalAccel as the window uses it; answers on a thread of its
 // own while the window's thread waits for the answers.
-class FakeAccel : public QObject {
+class FakeAccel : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.KGlobalAccel")
 
@@ -28,11 +35,15 @@ class FakeAccel : public QObject {
     QStringList registered;
     QList<uint> flags;
     bool keyTaken = false; // another action holds the key
+    bool answers = true;   // a hung service never answers doRegister
 
   public slots:
     void doRegister(const QStringList& id) {
         const std::lock_guard lock(mutex);
         registered = id;
+        if (!answers) {
+            setDelayedReply(true);
+        }
     }
     QList<int> setShortcut(const QStringList&, const QList<int>& keys, uint setFlags) {
         const std::lock_guard lock(mutex);
@@ -90,8 +101,12 @@ class KdeShortcutTest : public testing::Test {
 TEST_F(KdeShortcutTest, RegistersInsertAndTogglesOnTheServicesPress) {
     QDBusConnection bus = serve();
     int presses = 0;
-    const auto shortcut = KdeShortcut::registerToggle([&presses] { ++presses; }, client());
-    ASSERT_NE(shortcut, nullptr);
+    std::vector<bool> settled;
+    KdeShortcut shortcut([&presses] { ++presses; },
+                         [&settled](bool bound) { settled.push_back(bound); }, client());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shortcut.state() != State::Asking; }, 10000));
+    ASSERT_EQ(shortcut.state(), State::Bound);
+    EXPECT_EQ(settled, std::vector<bool>{true});
     {
         const std::lock_guard lock(fake.mutex);
         ASSERT_EQ(fake.registered.size(), 4);
@@ -112,11 +127,84 @@ TEST_F(KdeShortcutTest, RegistersInsertAndTogglesOnTheServicesPress) {
     EXPECT_EQ(presses, 1) << "another action's press is not ours";
 }
 
-TEST_F(KdeShortcutTest, NoServiceOrAKeyHeldElsewhereGivesNone) {
-    EXPECT_EQ(KdeShortcut::registerToggle([] {}, client()), nullptr);
-    fake.keyTaken = true;
-    serve();
-    EXPECT_EQ(KdeShortcut::registerToggle([] {}, client()), nullptr);
+// Nothing waits for the service: the answer, or its absence, comes through
+// the event loop, which keeps turning meanwhile.
+TEST_F(KdeShortcutTest, NoServiceAKeyHeldElsewhereOrNoAnswerIsNotServed) {
+    struct Case {
+        const char* name;
+        bool service;
+        bool keyTaken;
+        bool answers;
+    };
+    for (const Case& c :
+         {Case{"no service", false, false, true}, Case{"key held elsewhere", true, true, true},
+          Case{"never answers", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        fake.registered.clear();
+        fake.flags.clear();
+        fake.keyTaken = c.keyTaken;
+        fake.answers = c.answers;
+        if (c.service) {
+            serve();
+        }
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(10);
+        std::vector<bool> settled;
+        KdeShortcut shortcut([] {}, [&settled](bool bound) { settled.push_back(bound); }, client(),
+                             500);
+        EXPECT_EQ(shortcut.state(), State::Asking);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shortcut.state() != State::Asking; }, 10000));
+        EXPECT_EQ(shortcut.state(), State::NotServed);
+        EXPECT_EQ(settled, std::vector<bool>{false});
+        if (!c.answers) {
+            EXPECT_GT(ticks, 5) << "the loop stood still while the service was asked";
+        }
+    }
+}
+
+// The window: the key turns global once the service holds it; a service
+// that hangs leaves the key to the focus, and the window's loop turning.
+TEST_F(KdeShortcutTest, HideKeyTurnsGlobalWhenTheServiceHoldsTheKey) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "answers" : "never answers");
+        TearDown();
+        SetUp();
+        fake.registered.clear();
+        fake.flags.clear();
+        fake.answers = answers;
+        serve();
+        QWidget window;
+        window.show();
+        std::vector<bool> changes;
+        HideKey hideKey(
+            window, [&window] { window.show(); }, nullptr, client());
+        QObject::connect(&hideKey, &HideKey::globalChanged,
+                         [&changes](bool global) { changes.push_back(global); });
+        EXPECT_FALSE(hideKey.global());
+        if (answers) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !changes.empty(); }, 10000));
+            EXPECT_TRUE(hideKey.global());
+            EXPECT_EQ(changes, std::vector<bool>{true});
+        } else {
+            int ticks = 0;
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+            tick.start(10);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const std::lock_guard lock(fake.mutex);
+                    return !fake.registered.isEmpty() && ticks > 5;
+                },
+                10000))
+                << "the loop stood still while the service was asked";
+            EXPECT_FALSE(hideKey.global());
+            EXPECT_TRUE(changes.empty());
+        }
+    }
 }
 
 } // namespace
