@@ -4,6 +4,8 @@
 // where one serves it, and seen in Qt's key events while it has the focus.
 #pragma once
 
+#include "shell/appearance/desktop_shortcut.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
@@ -149,9 +151,9 @@ class HideKey : public QObject {
 
     QWidget& window;
     std::function<void()> restore;
-    std::unique_ptr<QObject> events;   // the X input watch, or the focus's key events
-    std::unique_ptr<QObject> desktop;  // the desktop's shortcut service
-    std::unique_ptr<KeyState> ownKeys; // the polled state, when it is ours
+    std::unique_ptr<QObject> events;          // the X input watch, or the focus's key events
+    std::unique_ptr<DesktopShortcut> desktop; // the desktop's shortcut service
+    std::unique_ptr<KeyState> ownKeys;        // the polled state, when it is ours
     KeyState* keys = nullptr;
     InsertEdge edge;
     bool global_ = false;

@@ -30,8 +30,8 @@ QStringList actionId() {
 
 KdeShortcut::KdeShortcut(std::function<void()> onPress, std::function<void(bool)> onSettled,
                          QDBusConnection connection, int timeout, QObject* parent)
-    : QObject(parent), pressed(std::move(onPress)), settled(std::move(onSettled)),
-      bus(std::move(connection)), timeoutMs(timeout) {
+    : DesktopShortcut(std::move(onPress), std::move(onSettled), std::move(connection), parent),
+      timeoutMs(timeout) {
     if (!bus.isConnected()) {
         // Settled from the loop all the same, as every other answer is.
         QTimer::singleShot(0, this, [this] { settle(false); });
@@ -109,19 +109,9 @@ void KdeShortcut::listen() {
     });
 }
 
-void KdeShortcut::settle(bool bound) {
-    if (state_ != State::Asking) {
-        return;
-    }
-    state_ = bound ? State::Bound : State::NotServed;
-    if (settled) {
-        settled(bound);
-    }
-}
-
 void KdeShortcut::globalShortcutPressed(const QString& pressedComponent,
                                         const QString& pressedAction, qlonglong) {
-    if (state_ == State::Bound && pressedComponent == QLatin1String(component) &&
+    if (state() == State::Bound && pressedComponent == QLatin1String(component) &&
         pressedAction == QLatin1String(action)) {
         pressed();
     }

@@ -5,20 +5,19 @@
 // Every call is asynchronous: nothing waits for the service.
 #pragma once
 
+#include "shell/appearance/desktop_shortcut.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QObject>
 #include <QString>
 
 #include <functional>
 
 namespace shell::appearance {
 
-class KdeShortcut : public QObject {
+class KdeShortcut : public DesktopShortcut {
     Q_OBJECT
   public:
-    enum class State { Asking, Bound, NotServed };
-
     // Starts registering the action "toggle" of the component "tabulon" and
     // returns at once. settled is called once, from the event loop, with
     // whether the service holds the key for the window: no service on the
@@ -27,8 +26,6 @@ class KdeShortcut : public QObject {
     KdeShortcut(std::function<void()> pressed, std::function<void(bool)> settled,
                 QDBusConnection bus = QDBusConnection::sessionBus(), int timeoutMs = 2000,
                 QObject* parent = nullptr);
-
-    State state() const { return state_; }
 
   private slots:
     void globalShortcutPressed(const QString& component, const QString& action,
@@ -41,13 +38,8 @@ class KdeShortcut : public QObject {
     void registerAction();
     void setShortcuts();
     void listen();
-    void settle(bool bound);
 
-    std::function<void()> pressed;
-    std::function<void(bool)> settled;
-    QDBusConnection bus;
     int timeoutMs;
-    State state_ = State::Asking;
 };
 
 } // namespace shell::appearance

@@ -124,8 +124,7 @@ bool bindsToggle(const QVariant& shortcuts) {
 
 PortalShortcut::PortalShortcut(std::function<void()> onPress, std::function<void(bool)> onSettled,
                                QDBusConnection connection, int deadlineMs, QObject* parent)
-    : QObject(parent), pressed(std::move(onPress)), settled(std::move(onSettled)),
-      bus(std::move(connection)) {
+    : DesktopShortcut(std::move(onPress), std::move(onSettled), std::move(connection), parent) {
     qDBusRegisterMetaType<PortalBinding>();
     qDBusRegisterMetaType<QList<PortalBinding>>();
     deadline.setSingleShot(true);
@@ -169,7 +168,7 @@ void PortalShortcut::askVersion() {
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) {
                 call->deleteLater();
-                if (state_ != State::Asking) {
+                if (state() != State::Asking) {
                     return;
                 }
                 const QDBusMessage reply = call->reply();
@@ -219,7 +218,7 @@ void PortalShortcut::request(Step next, QDBusMessage call, const QString& token)
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, next, expected](QDBusPendingCallWatcher* pending) {
                 pending->deleteLater();
-                if (state_ != State::Asking || step != next) {
+                if (state() != State::Asking || step != next) {
                     return; // settled, or its Response came first
                 }
                 const QDBusMessage reply = pending->reply();
@@ -252,7 +251,7 @@ void PortalShortcut::unlisten() {
 }
 
 void PortalShortcut::response(const QDBusMessage& signal) {
-    if (state_ != State::Asking || signal.path() != listenedOn) {
+    if (state() != State::Asking || signal.path() != listenedOn) {
         return;
     }
     unlisten();
@@ -282,20 +281,16 @@ void PortalShortcut::response(const QDBusMessage& signal) {
 
 void PortalShortcut::activated(const QDBusMessage& signal) {
     const QList<QVariant> args = signal.arguments();
-    if (state_ == State::Bound && args.size() >= 2 &&
+    if (state() == State::Bound && args.size() >= 2 &&
         args.at(0).value<QDBusObjectPath>().path() == sessionPath &&
         args.at(1).toString() == QLatin1String(shortcutId)) {
         pressed();
     }
 }
 
-void PortalShortcut::settle(bool bound) {
-    if (state_ != State::Asking) {
-        return;
-    }
+void PortalShortcut::released(bool bound) {
     deadline.stop();
     unlisten();
-    state_ = bound ? State::Bound : State::NotServed;
     if (!bound) {
         // Nothing of the session is used: the portal may forget it.
         if (!sessionPath.isEmpty() && !portal.isEmpty()) {
@@ -305,9 +300,6 @@ void PortalShortcut::settle(bool bound) {
                 portal, sessionPath, QLatin1String(sessionInterface), QStringLiteral("Close")));
         }
         sessionPath.clear();
-    }
-    if (settled) {
-        settled(bound);
     }
 }
 

@@ -5,9 +5,10 @@
 // settings. Every call is asynchronous: nothing waits for the portal.
 #pragma once
 
+#include "shell/appearance/desktop_shortcut.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QObject>
 #include <QString>
 #include <QTimer>
 
@@ -15,11 +16,9 @@
 
 namespace shell::appearance {
 
-class PortalShortcut : public QObject {
+class PortalShortcut : public DesktopShortcut {
     Q_OBJECT
   public:
-    enum class State { Asking, Bound, NotServed };
-
     // Starts asking and returns at once. settled is called once, from the
     // event loop, with whether the shortcut was bound: a portal missing or
     // older than version 1, a refusal, an error, an empty answer, or a
@@ -30,8 +29,6 @@ class PortalShortcut : public QObject {
                    QDBusConnection bus = QDBusConnection::sessionBus(), int deadlineMs = 30000,
                    QObject* parent = nullptr);
     ~PortalShortcut() override; // closes the session
-
-    State state() const { return state_; }
 
   private slots:
     void response(const QDBusMessage& signal);
@@ -48,14 +45,10 @@ class PortalShortcut : public QObject {
     void request(Step step, QDBusMessage call, const QString& token);
     void listen(const QString& requestPath);
     void unlisten();
-    void settle(bool bound);
+    void released(bool bound) override;
     QDBusMessage portalCall(const char* interface, const char* method) const;
 
-    std::function<void()> pressed;
-    std::function<void(bool)> settled;
-    QDBusConnection bus;
     QTimer deadline;
-    State state_ = State::Asking;
     Step step = Step::Version;
     QString portal;      // the portal's unique name: signals only from it
     QString listenedOn;  // the request path whose Response is awaited
